@@ -1,0 +1,142 @@
+// The detailing rules rerun by the seismic window after a change, their
+// list and the colours of the boxes they judge.
+#include "SchermoSismica.h"
+#include "app/Schermata.h"
+#include "platform/Colori.h"
+
+using Sismica::Stato;
+
+namespace {
+
+// The EC8 items of the code menu compute the curvature ductility from q0 and
+// the periods: q0 = 3.9 with T1 = TC gives 2 q0 - 1 = 6.8, as the rows assume.
+void PreparaFinestra(const CasoRegole& caso) {
+  Stato.FattoreStrutturaQ0 = 3.9;
+  Stato.PeriodoT1 = 0.4f;
+  Stato.PeriodoTC = 0.4f;
+  Prepara(caso);
+}
+
+const platform::Colore Rosso = platform::QBColor(12);
+const platform::Colore Nero = platform::QBColor(0);
+
+// Each geometry row: the window opened on the row's column shows the row's
+// texts; the list emptied, Enter in the axial force box shows them again.
+class FinestraRegoleGeometria : public ::testing::TestWithParam<CasoRegole> {};
+
+TEST_P(FinestraRegoleGeometria, OpeningAndEnterInTheAxialForceShowTheRowsTexts) {
+  AmbienteColonna ambiente;
+  FinestraSismicaSchermo schermo;
+  PreparaFinestra(GetParam());
+  FinestraSismicaSchermo::Apri();
+  EXPECT_EQ(FinestraSismicaSchermo::Lista(), ListaAttesa(GetParam().attese));
+  FinestraSismicaSchermo::W_<QTextEdit>("RichTextBox1")->clear();
+  FinestraSismicaSchermo::W_<QLineEdit>("F_N")->setFocus();
+  FinestraSismicaSchermo::Invio("F_N");
+  EXPECT_EQ(FinestraSismicaSchermo::Lista(), ListaAttesa(GetParam().attese));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, FinestraRegoleGeometria, ::testing::ValuesIn(CasiGeometria),
+                         [](const auto& info) { return "Caso" + std::to_string(info.index); });
+
+// With the stirrup frame open only the stirrup rules speak; leaving the
+// central pitch reruns them.
+class FinestraRegoleStaffe : public ::testing::TestWithParam<CasoRegole> {};
+
+TEST_P(FinestraRegoleStaffe, WithTheStirrupFrameOpenOnlyTheStirrupRulesAreListed) {
+  AmbienteColonna ambiente;
+  FinestraSismicaSchermo schermo;
+  PreparaFinestra(GetParam());
+  FrmSismica& f = FinestraSismicaSchermo::Apri();
+  f.findChild<QWidget*>("frmStaffe")->show();
+  FinestraSismicaSchermo::Clic("cmdControlloPil_0");
+  EXPECT_EQ(FinestraSismicaSchermo::Lista(), ListaAttesa(GetParam().attese));
+  FinestraSismicaSchermo::W_<QTextEdit>("RichTextBox1")->clear();
+  FinestraSismicaSchermo::Clic("cmdControlloPilStaffe");
+  EXPECT_EQ(FinestraSismicaSchermo::Lista(), ListaAttesa(GetParam().attese));
+  FinestraSismicaSchermo::W_<QTextEdit>("RichTextBox1")->clear();
+  FinestraSismicaSchermo::W_<QLineEdit>("PilastroTxt_13")->setFocus();
+  FinestraSismicaSchermo::Esci("PilastroTxt_13");
+  EXPECT_EQ(FinestraSismicaSchermo::Lista(), ListaAttesa(GetParam().attese));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, FinestraRegoleStaffe, ::testing::ValuesIn(CasiStaffe),
+                         [](const auto& info) { return "Caso" + std::to_string(info.index); });
+
+class FinestraRegole : public ::testing::Test {
+ protected:
+  AmbienteColonna ambiente;
+  FinestraSismicaSchermo schermo;
+  using S = FinestraSismicaSchermo;
+};
+
+// The standard column typed narrower and with a shorter critical length:
+// the texts of that row of the table, and no others.
+TEST_F(FinestraRegole, TypedDimensionsRerunTheRulesWhenTheBoxIsLeft) {
+  VariabiliPubbliche::Stato.NormativaSismica = 0;
+  Stato.DuttilitaMedia = 1;
+  S::Apri();
+  EXPECT_EQ(S::Lista(), ListaAttesa(Riga(CasiGeometria, "NTC CD B standard column").attese));
+  S::Batti("PilastroTxt_0", "240");
+  S::Invio("PilastroTxt_0");
+  S::Batti("PilastroTxt_1", "300");
+  S::Invio("PilastroTxt_1");
+  S::Batti("PilastroTxt_10", "400");
+  S::Esci("PilastroTxt_10");
+  EXPECT_EQ(S::Lista(),
+            ListaAttesa(Riga(CasiGeometria, "NTC narrow base, short critical length").attese));
+  EXPECT_EQ(Stato.PilastroCorrente.MatriceSezionePilastro(0, 1), 240);
+}
+
+TEST_F(FinestraRegole, GreekLettersAtSize12AndTheRestInTheBoxsFont) {
+  S::Apri();
+  S::F().ListaPrescrizioniNew({"Omega_wd e _Gamma_Rd e _Gamma_Rd", "omega_ _r_"});
+  const QString attesa = QString::fromUtf8("ωwd e γRd e γRd\nomega_ ρ");
+  ASSERT_EQ(S::Lista(), attesa);
+  auto* lista = S::W_<QTextEdit>("RichTextBox1");
+  const qreal normale = lista->font().pointSizeF();
+  ASSERT_NE(normale, 12);
+  for (int i = 0; i < attesa.size(); ++i) {
+    if (attesa[i] == '\n') continue;
+    QTextCursor c(lista->document());
+    c.setPosition(i + 1);
+    const bool greca = QString::fromUtf8("ωγρ").contains(attesa[i]);
+    EXPECT_EQ(c.charFormat().fontPointSize() == 12, greca) << i;
+  }
+  S::F().ListaPrescrizioniNew({});
+  EXPECT_EQ(S::Lista(), "OK prescrizioni");
+}
+
+// Ratio and critical length: phi 12 and 400 mm break NTC, phi 16 and 600 mm
+// meet it (table of RegoleGeometriaCaselle); the central pitch of 150 leaves
+// omega_st below 0.08 in the central zone, 75 meets it.
+TEST_F(FinestraRegole, BoxesTurnRedWhereARuleFailsAndBlackWhenMet) {
+  VariabiliPubbliche::Stato.NormativaSismica = 0;
+  Stato.DuttilitaMedia = 1;
+  S::Apri();
+  S::Diametro(0, "12");
+  S::Batti("PilastroTxt_10", "400");
+  S::Esci("PilastroTxt_10");
+  EXPECT_EQ(S::F().Controllo("TxtRo", 0).Text(), " 0,00848");
+  EXPECT_EQ(S::Colore("TxtRo", 0), Rosso);
+  EXPECT_EQ(S::Colore("PilastroTxt", 10), Rosso);
+
+  S::Diametro(0, "16");
+  S::Batti("PilastroTxt_10", "600");
+  S::Esci("PilastroTxt_10");
+  EXPECT_EQ(S::F().Controllo("TxtRo", 0).Text(), " 0,0151");
+  EXPECT_EQ(S::Colore("TxtRo", 0), Nero);
+  EXPECT_EQ(S::Colore("PilastroTxt", 10), Nero);
+
+  S::W_("frmStaffe")->show();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(S::Colore("TxtOmegaSt", i), i < 2 ? Nero : Rosso) << i;
+  EXPECT_EQ(S::F().Controllo("TxtOmegaSt", 2).Text(), "0,0538");
+  S::Batti("PilastroTxt_13", "75");
+  S::Esci("PilastroTxt_13");
+  EXPECT_EQ(S::F().Controllo("TxtOmegaSt", 2).Text(), "0,1076");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(S::Colore("TxtOmegaSt", i), Nero) << i;
+  EXPECT_EQ(S::Lista(), "OK prescrizioni");
+  SalvaSchermata(S::F(), "FrmSismica_prescrizioni");
+}
+
+}  // namespace
