@@ -394,9 +394,10 @@ void Material::Carica() {
   CaricamentoInCorso = true;
   TabelleMateriali::ParametriNormativa();
   CompletaForm();
-  CaricamentoInCorso = false;
   SelezionaRigaMateriale(Stato.SiglaAcciaio[0], 0);
   SelezionaRigaMateriale(Stato.SiglaCalcestruzzo, 1);
+  GradiInVigore();
+  CaricamentoInCorso = false;
   VariabiliPubbliche::AggiornaMenuNormativa3(form_);
   NormativaItem_Click(Stato.Normativa);
 }

@@ -118,6 +118,10 @@ class Material : public QMainWindow, public Finestre::GriglieMateriali {
   // The boxes, grids and code menu from the state, the library already read.
   void Carica();
   void SelezionaRigaMateriale(const std::string& sigla, int index);
+  // The grades in force in the boxes, whatever their row of the tables
+  // holds (a strength typed in the main window, a steel the code's table
+  // lacks), so that what is derived from them is what is in force.
+  void GradiInVigore();
   void AggiornaEtichetteNormativa();
   // The code in force marked in the main window's menu, which takes its
   // results away, and followed by an open design window.

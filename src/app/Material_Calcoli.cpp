@@ -40,6 +40,17 @@ bool AcciaioStorico(const std::string& sigla) {
   return std::find(std::begin(storici), std::end(storici), sigla) != std::end(storici);
 }
 
+// ftk, shown only, of a steel the code in force lacks: from the table of a
+// code that lists it.
+std::string Ftk(const std::string& sigla) {
+  for (int codice = 0; codice <= 2; ++codice) {
+    const auto& tabella = *VariabiliPubbliche::TabellaAcciaiNormativa(codice);
+    for (int r = tabella.Lb(); r <= tabella.Ub(); ++r)
+      if (tabella(r).Designazione == sigla) return TestoNumero(tabella(r).Ftk);
+  }
+  return "";
+}
+
 }  // namespace
 
 const platform::FlexGrid& Material::MsFlex(int indice) const {
@@ -207,6 +218,16 @@ void Material::SelezionaRigaMateriale(const std::string& sigla, int index) {
     griglia.SetTopRow(std::max(1, r - 2));
     return;
   }
+}
+
+void Material::GradiInVigore() {
+  Scrivi(*F_sigla_[0], Stato.SiglaAcciaio[0]);
+  Scrivi(*F_fck_[0], TestoNumero(Stato.Fyk));
+  Scrivi(*txtSigAdm_[0], TestoSingolo(Stato.SigmaSAmm[0]));
+  if (F_Rck_[0]->text().isEmpty()) Scrivi(*F_Rck_[0], Ftk(Stato.SiglaAcciaio[0]));
+  Scrivi(*F_sigla_[1], Stato.SiglaCalcestruzzo);
+  Scrivi(*F_fck_[1], TestoNumero(Stato.Fck));
+  Scrivi(*F_Rck_[1], TestoSingolo(Stato.Rck));
 }
 
 void Material::AggiungiRiga(int index, const std::vector<std::string>& testi) {
