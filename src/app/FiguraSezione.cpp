@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/qt/SurfaceImmagineQt.h"
+
 namespace {
 
 // Sketches are drawn on a 100 x 80 board, scaled into the picture.
@@ -216,13 +218,37 @@ FiguraSezione::FiguraSezione(QWidget* genitore) : QWidget(genitore) {
 
 void FiguraSezione::MostraSchizzo(int tipo) {
   schizzo_ = tipo == 6 ? 5 : tipo;
-  immagine_ = QImage();
-  update();
+  MostraImmagine({});
 }
 
 void FiguraSezione::MostraImmagine(const QImage& immagine) {
+  disegna_ = nullptr;
   immagine_ = immagine;
   update();
+}
+
+void FiguraSezione::MostraDisegno(std::function<void(platform::SurfaceImmagineQt&)> disegna) {
+  disegna_ = std::move(disegna);
+  Disegna();
+}
+
+void FiguraSezione::Disegna() {
+  const qreal scala = devicePixelRatioF();
+  platform::SurfaceImmagineQt immagine(static_cast<int>(width() * scala),
+                                       static_cast<int>(height() * scala));
+  try {
+    disegna_(immagine);
+    immagine_ = immagine.Immagine();
+  } catch (const std::exception&) {
+    disegna_ = nullptr;
+    immagine_ = QImage();
+  }
+  update();
+}
+
+void FiguraSezione::resizeEvent(QResizeEvent* evento) {
+  QWidget::resizeEvent(evento);
+  if (disegna_) Disegna();
 }
 
 void FiguraSezione::paintEvent(QPaintEvent*) {

@@ -6,6 +6,10 @@
 #include <QImage>
 #include <QWidget>
 
+namespace platform {
+class SurfaceImmagineQt;
+}
+
 class FiguraSezione : public QWidget {
  public:
   explicit FiguraSezione(QWidget* genitore = nullptr);
@@ -19,6 +23,10 @@ class FiguraSezione : public QWidget {
   int Schizzo() const { return schizzo_; }
   // A drawing in place of the sketch.
   void MostraImmagine(const QImage& immagine);
+  // A drawing in place of the sketch, made by disegna on a white picture of
+  // the widget's size and made again whenever that size changes, so that it
+  // keeps its proportions; a drawing that fails leaves the picture empty.
+  void MostraDisegno(std::function<void(platform::SurfaceImmagineQt&)> disegna);
   const QImage& Immagine() const { return immagine_; }
 
   std::function<void()> Click;
@@ -30,10 +38,14 @@ class FiguraSezione : public QWidget {
   void paintEvent(QPaintEvent* evento) override;
   void mouseReleaseEvent(QMouseEvent* evento) override;
   void mouseDoubleClickEvent(QMouseEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
 
  private:
+  void Disegna();
+
   int schizzo_ = 0;
   QImage immagine_;
+  std::function<void(platform::SurfaceImmagineQt&)> disegna_;
 };
 
 // Draws the sketch of section type tipo into the rectangle.

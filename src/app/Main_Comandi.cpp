@@ -113,12 +113,10 @@ void Main::Figura_DblClick() {
 }
 
 void Main::PlottaSezioneInFigura(int modo) {
-  const qreal scala = figura_->devicePixelRatioF();
-  platform::SurfaceImmagineQt immagine(static_cast<int>(figura_->width() * scala),
-                                       static_cast<int>(figura_->height() * scala));
-  Stato.PlottaggioVideo = modo != 0;
-  const std::shared_ptr<SezioneCA> sezione = VariabiliPubbliche::SezioneCorrente();
-  sezione->TipoPlottaggio = "";
-  sezione->PlottaSezione("VIDEO", &immagine);
-  figura_->MostraImmagine(immagine.Immagine());
+  figura_->MostraDisegno([modo](platform::SurfaceImmagineQt& immagine) {
+    Stato.PlottaggioVideo = modo != 0;
+    const std::shared_ptr<SezioneCA> sezione = VariabiliPubbliche::SezioneCorrente();
+    sezione->TipoPlottaggio = "";
+    sezione->PlottaSezione("VIDEO", &immagine);
+  });
 }

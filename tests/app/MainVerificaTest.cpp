@@ -332,6 +332,35 @@ TEST(VerificaMain, ATSectionVerifiedIsDrawnInThePictureAndInTheWindowOverIt) {
   EXPECT_TRUE(f.main->grab().save(QString(TRAMOK_SCREENSHOTS) + "/Main_verifica.png"));
 }
 
+// The 30 x 50 beam verified on every layout and size keeps its width / height of 0.6 and its bar
+// in tension stays round on the picture as shown: the outline blue below the neutral axis and red
+// above it, the bar blue.
+TEST(VerificaMain, TheSectionIsDrawnToScaleOnEveryLayoutAndSize) {
+  FinestraMain f;
+  ScriviSezione(f, Tabella()[0]);
+  f.C("F_N", 1).SetText("100");
+  f.C("F_Mxsd", 1).SetText("50");
+  Stato.VisAssi = 0;
+  for (const auto& [nome, indice] : {std::pair{"OpTipoVerifica", 0}, {"OpTipoVerifica", 1},
+           {"OpTipoVerifica", 0}, {"OpTipoFlessione", 1}, {"OpTipoFlessione", 0}, {"", 0}}) {
+    *nome ? f.Clic(nome, indice) : f.main->resize(1100, 640);
+    Calcola(f);
+    const QImage im = f.main->Figura().grab().toImage();
+    const auto blu = [](QRgb c) { return qBlue(c) > 150 && qRed(c) < 100 && qGreen(c) < 100; };
+    const auto colorato = [&](QRgb c) { return blu(c) || (qRed(c) > 150 && qBlue(c) < 100); };
+    const auto riquadro = [&](QRect area, auto colore) {
+      QRect r;
+      for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) r |= colore(im.pixel(x, y)) ? QRect(x, y, 1, 1) : QRect();
+      return r;
+    };
+    const QRect cls = riquadro(im.rect(), blu);
+    const QRect barra = riquadro(cls.adjusted(3, cls.height() / 2, -3, -3), blu);
+    EXPECT_NEAR(cls.width() / double(riquadro({cls.left(), 0, 1, im.height()}, colorato).height()), 0.6, 0.015) << nome << indice;
+    EXPECT_NEAR(barra.width(), barra.height(), 1) << nome << indice;
+  }
+}
+
 TEST(VerificaMain, AVerificationRunAgainDrawsTheSectionWithItsResultAsTheFirstDid) {
   FinestraMain f;
   ScriviSezione(f, Tabella()[0]);
