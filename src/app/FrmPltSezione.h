@@ -41,8 +41,6 @@ class FrmPltSezione : public QMainWindow, public Grafica::OggettoPlottabile {
   std::function<void(const std::string& dispositivo)> PlottaStaffeSismica;
   // The section drawn when a window hands one of its own; none: the current one.
   std::shared_ptr<SezioneCA> Sezione;
-  // The project's name, the stem of the DXF file proposed.
-  std::string NomeFileProgetto;
 
   // The picture last drawn on screen.
   const QImage& Immagine() { return immagine_.Immagine(); }
