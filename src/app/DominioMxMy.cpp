@@ -86,6 +86,9 @@ bool DominioMxMy::Calcola(float MxEd, float MyEd) {
 
 void DominioMxMy::SvuotaRisultati() {
   for (const char* casella : {"F_MxRd", "F_MyRd", "txtRapporto"}) Controllo(casella).SetText("");
+  // Nor does the chart keep the acting couple and its vector: the domain,
+  // series 1, is that of the axial force alone.
+  if (Graph1().ColumnCount() > 2) Graph1().SetColumnCount(2);
 }
 
 void DominioMxMy::cmdRidisegna_Click() {

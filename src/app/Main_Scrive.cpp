@@ -108,7 +108,8 @@ void Main::FormScriveDati() {
   Controllo("F_xN", 1).SetText(coordinate ? Formattazione::TestoNumero(VariabiliPubbliche::LunghezzaDaMm(Stato.YN)) : "0");
   Controllo("mnuOpzioniItem", 2).SetChecked(Stato.ClsReagenteTrazione);
   Controllo("chkPrecompresso").SetValue(Stato.Precompresso ? 1 : 0);
-  RisultatiControlli(false);
+  // The results go, from the picture too when it is drawn again.
+  NascondiRisultati();
   FinestreRisultati::SvuotaAperte();
   // A unit changed with the length alike ("0") relabels it all the same.
   FinestreRisultati::SeguonoMain();

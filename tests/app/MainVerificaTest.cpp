@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cmath>
 #include <memory>
 #include <tuple>
@@ -62,6 +63,17 @@ const std::vector<SezioneTabella>& Tabella() {
   };
   return t;
 }
+
+// The box of the pixels of the area whose colour passes.
+template <class Colore>
+QRect Riquadro(const QImage& im, QRect area, Colore colore) {
+  QRect r;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) r |= colore(im.pixel(x, y)) ? QRect(x, y, 1, 1) : QRect();
+  return r;
+}
+bool Blu(QRgb c) { return qBlue(c) > 150 && qRed(c) < 100 && qGreen(c) < 100; }
+bool Rosso(QRgb c) { return qRed(c) > 150 && qBlue(c) < 100 && qGreen(c) < 100; }
 
 const std::string NonEseguito = "Calcolo non eseguito: dati non validi.\r\n";
 const std::string Es = " N/mm²: deve essere compreso tra 100000 e 300000 N/mm²;\r\nmodulo degli acciai da armatura e da precompressione.";
@@ -346,19 +358,27 @@ TEST(VerificaMain, TheSectionIsDrawnToScaleOnEveryLayoutAndSize) {
     *nome ? f.Clic(nome, indice) : f.main->resize(1100, 640);
     Calcola(f);
     const QImage im = f.main->Figura().grab().toImage();
-    const auto blu = [](QRgb c) { return qBlue(c) > 150 && qRed(c) < 100 && qGreen(c) < 100; };
-    const auto colorato = [&](QRgb c) { return blu(c) || (qRed(c) > 150 && qBlue(c) < 100); };
-    const auto riquadro = [&](QRect area, auto colore) {
-      QRect r;
-      for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) r |= colore(im.pixel(x, y)) ? QRect(x, y, 1, 1) : QRect();
-      return r;
-    };
-    const QRect cls = riquadro(im.rect(), blu);
-    const QRect barra = riquadro(cls.adjusted(3, cls.height() / 2, -3, -3), blu);
-    EXPECT_NEAR(cls.width() / double(riquadro({cls.left(), 0, 1, im.height()}, colorato).height()), 0.6, 0.015) << nome << indice;
+    const QRect cls = Riquadro(im, im.rect(), Blu);
+    const QRect barra = Riquadro(im, cls.adjusted(3, cls.height() / 2, -3, -3), Blu);
+    const QRect lato = Riquadro(im, {cls.left(), 0, 1, im.height()}, [](QRgb c) { return Blu(c) || Rosso(c); });
+    EXPECT_NEAR(cls.width() / double(lato.height()), 0.6, 0.015) << nome << indice;
     EXPECT_NEAR(barra.width(), barra.height(), 1) << nome << indice;
   }
+}
+
+// A change of unit takes the "Metodo n" result away from the picture too: no neutral axis, no
+// compressed part (red).
+TEST(VerificaMain, AChangeOfUnitLeavesNoResultInThePicture) {
+  FinestraMain f;
+  f.ambiente.CopiaFixture("../../../data/Esempi/Trave inflessa.slu", "trave.slu");
+  f.main->RigaComando = f.ambiente.Percorso("trave.slu");
+  f.main->ApriFileRigaComando();
+  f.Clic("OpTipoVerifica", 1);
+  Calcola(f);
+  ASSERT_TRUE(Riquadro(f.main->Figura().Immagine(), f.main->Figura().Immagine().rect(), Rosso).isValid());
+  QTest::mouseClick(frmUnits::Mostra(0).findChild<QRadioButton*>("optUnits_0"), Qt::LeftButton);
+  QTest::mouseClick(frmUnits::Aperta()->findChild<QPushButton*>("OKButton_0"), Qt::LeftButton);
+  EXPECT_FALSE(Riquadro(f.main->Figura().Immagine(), f.main->Figura().Immagine().rect(), Rosso).isValid());
 }
 
 TEST(VerificaMain, AVerificationRunAgainDrawsTheSectionWithItsResultAsTheFirstDid) {
