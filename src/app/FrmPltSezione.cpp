@@ -71,14 +71,9 @@ void FrmPltSezione::MnufileItem_Click(int Index) {
   auto* stampante = dynamic_cast<platform::StampanteQt*>(platform::Stampante());
   QPrinter senzaStampante;
   platform::PrintDialogQt stampaQt(stampante ? stampante->Printer() : senzaStampante);
-  // The DXF file proposed is the project's path with ".dxf" after it; an
-  // example, which is saved into the data folder, has its name there.
-  const ProgettoFile::StatoProgetto& p = ProgettoFile::Stato;
-  const std::string progetto = !p.PercorsoProgetto.empty() || p.NomeFileProgetto.empty()
-                                   ? p.PercorsoProgetto
-                                   : p.NomeFileProgetto + "." + ProgettoFile::EstensioneProgetto;
-  Grafica::PlottaSuDispositivo(static_cast<short>(Index), progetto, *this,
-                               dialogoFile_ ? *dialogoFile_ : fileQt,
+  // The DXF file proposed is the project's path with ".dxf" after it.
+  Grafica::PlottaSuDispositivo(static_cast<short>(Index), ProgettoFile::Stato.PercorsoProgetto,
+                               *this, dialogoFile_ ? *dialogoFile_ : fileQt,
                                dialogoStampa_ ? *dialogoStampa_ : stampaQt);
 }
 

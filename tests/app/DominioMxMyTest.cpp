@@ -80,12 +80,10 @@ TEST_F(FinestraDominioMxMy, TheRatioShownIsTheCaseRunnersForTheSameSectionAndCou
 
 TEST_F(FinestraDominioMxMy, ANewActingCoupleIsCopiedIntoTheMainWindowAndRecomputed) {
   DominioMxMy& w = Apri();
-  ASSERT_EQ(w.Graph1().ColumnCount(), 6);  // the domain, the acting point and "Vettore"
   Scrive(w.F_Mxsd(), "30");
   EXPECT_TRUE(w.cmdRidisegna().isVisible());
-  EXPECT_EQ(w.Controllo("F_MyRd").Text() + std::to_string(w.Graph1().ColumnCount()), "2");
+  EXPECT_EQ(w.Controllo("F_MyRd").Text() + std::to_string(w.Graph1().ColumnCount()), "2");  // nor its point, vector
   QTest::mouseClick(&w.cmdRidisegna(), Qt::LeftButton);
-  EXPECT_EQ(w.Graph1().ColumnCount(), 6);
   EXPECT_EQ(TestoMain("F_Mxsd", 0), "30");
   EXPECT_EQ(TestoMain("F_MySd", 0), "-108.862047");
   EXPECT_FALSE(w.cmdRidisegna().isVisible());

@@ -27,8 +27,6 @@
 #include "SezioneScritta.h"
 #include "doppi/SistemaProva.h"
 #include "app/FinestraGrafico.h"
-#include "app/FinestreRisultati.h"
-#include "app/FrmPltSezione.h"
 #include "app/Material.h"
 #include "app/frmUnits.h"
 #include "design/ProgettoSezione.h"
@@ -239,6 +237,9 @@ TEST(Esempi, UnitaECodiceCambiatiETornatiLascianoIlFileUguale) {
       Calcola(f);
       Unita("optUnits_0");
       ASSERT_EQ(Stato.UnitaLunghezza, "mm");
+      const QImage disegno = f.main->Figura().Immagine();  // the picture keeps no result:
+      f.main->Figura_Click();                               // the section alone, drawn again
+      EXPECT_EQ(f.main->Figura().Immagine(), disegno);
       Unita("optUnits_1");
       if (codice) {
         f.main->findChild<QAction*>("NormativaItem_1")->trigger();
@@ -341,23 +342,13 @@ TEST(Esempi, IlMenuApreLaCartellaEsempiELasciaLaCartellaDati) {
   EXPECT_EQ(f.C("txtTitolo").Text(), Esempi()[0].titolo);
   EXPECT_EQ(f.main->windowTitle().toStdString(), f.main->FormCaption + "Trave inflessa");
   EXPECT_EQ(Stato.CartellaDati, progetti);
-  // Its drawing's "Esporta DXF", cancelled, proposes the project's file with ".dxf": the
-  // example's in the data folder, the saved one's whole path.
-  const auto dxf = [&] {
-    f.main->Figura_DblClick();
-    FinestreRisultati::FrmPltSezioneAperto()->ImpostaDialoghi(f.dialogo, nullptr);
-    FinestreRisultati::FrmPltSezioneAperto()->findChild<QAction*>("MnufileItem_1")->trigger();
-    return f.dialogo->Mostrati().back().FileName;
-  };
-  EXPECT_EQ(dxf(), "Trave inflessa.slu.dxf");
 
   // "Salva" writes into the data folder, the example stays as shipped.
   f.Scrivi("txtTitolo", "Mia trave");
   f.main->MnuFileItem_Click(2);
-  EXPECT_EQ(f.dialogo->Mostrati().size(), 3u);
+  EXPECT_EQ(f.dialogo->Mostrati().size(), 2u);
   EXPECT_EQ(f.ambiente.Leggi("progetti/Trave inflessa.slu").substr(0, 12), "\"Mia trave\",");
   EXPECT_EQ(f.ambiente.Leggi("Esempi/Trave inflessa.slu"), originale);
-  EXPECT_EQ(dxf(), f.ambiente.Percorso("progetti/Trave inflessa.slu") + ".dxf");
 }
 
 // Each example opened and verified, then each window it leads to, at the

@@ -105,14 +105,15 @@ TEST_F(FinestraPltSezione, PrintsEachCopyOnAPageOfThePdf) {
 // TRAMOK_DXF_SEZIONE names the file to keep for the independent reader.
 TEST_F(FinestraPltSezione, ExportsTheDrawingToADxfFile) {
   FrmPltSezione& w = Apri();
-  ProgettoFile::Stato = {};  // no project: ".dxf" alone
+  ProgettoFile::Stato.PercorsoProgetto = "trave.slu";
   const char* daTenere = std::getenv("TRAMOK_DXF_SEZIONE");
   const std::string percorso =
       daTenere ? daTenere : cartella.filePath("trave.dxf").toStdString();
   file.Accoda(percorso);
   w.MnufileItem_Click(1);
   ASSERT_EQ(file.Mostrati().size(), 1u);
-  EXPECT_EQ(file.Mostrati()[0].FileName, ".dxf");
+  EXPECT_EQ(file.Mostrati()[0].FileName, "trave.slu.dxf");
+  ProgettoFile::Stato = {};
   EXPECT_EQ(file.Mostrati()[0].FilterIndex, 2);
   EXPECT_TRUE(messaggi->Mostrati().empty());
   QFile letto(QString::fromStdString(percorso));

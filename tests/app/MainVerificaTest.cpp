@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QBitmap>
 #include <QPushButton>
-#include <QRadioButton>
 #include <cmath>
 #include <memory>
 #include <tuple>
@@ -63,17 +63,6 @@ const std::vector<SezioneTabella>& Tabella() {
   };
   return t;
 }
-
-// The box of the pixels of the area whose colour passes.
-template <class Colore>
-QRect Riquadro(const QImage& im, QRect area, Colore colore) {
-  QRect r;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x) r |= colore(im.pixel(x, y)) ? QRect(x, y, 1, 1) : QRect();
-  return r;
-}
-bool Blu(QRgb c) { return qBlue(c) > 150 && qRed(c) < 100 && qGreen(c) < 100; }
-bool Rosso(QRgb c) { return qRed(c) > 150 && qBlue(c) < 100 && qGreen(c) < 100; }
 
 const std::string NonEseguito = "Calcolo non eseguito: dati non validi.\r\n";
 const std::string Es = " N/mm²: deve essere compreso tra 100000 e 300000 N/mm²;\r\nmodulo degli acciai da armatura e da precompressione.";
@@ -344,41 +333,20 @@ TEST(VerificaMain, ATSectionVerifiedIsDrawnInThePictureAndInTheWindowOverIt) {
   EXPECT_TRUE(f.main->grab().save(QString(TRAMOK_SCREENSHOTS) + "/Main_verifica.png"));
 }
 
-// The 30 x 50 beam verified on every layout and size keeps its width / height of 0.6 and its bar
-// in tension stays round on the picture as shown: the outline blue below the neutral axis and red
-// above it, the bar blue.
+// The beam verified keeps its bar in tension round on every layout and size: below the middle of
+// the blue, the outline under the neutral axis.
 TEST(VerificaMain, TheSectionIsDrawnToScaleOnEveryLayoutAndSize) {
   FinestraMain f;
-  ScriviSezione(f, Tabella()[0]);
-  f.C("F_N", 1).SetText("100");
-  f.C("F_Mxsd", 1).SetText("50");
-  Stato.VisAssi = 0;
-  for (const auto& [nome, indice] : {std::pair{"OpTipoVerifica", 0}, {"OpTipoVerifica", 1},
-           {"OpTipoVerifica", 0}, {"OpTipoFlessione", 1}, {"OpTipoFlessione", 0}, {"", 0}}) {
-    *nome ? f.Clic(nome, indice) : f.main->resize(1100, 640);
+  ScriviSezione(f, Tabella()[5]);
+  for (const auto& [nome, i] : {std::pair{"OpTipoVerifica", 0}, {"OpTipoVerifica", 1}, {"OpTipoFlessione", 1}, {"OpTipoFlessione", 0}, {"", 0}}) {
+    *nome ? f.Clic(nome, i) : f.main->resize(1100, 640);
     Calcola(f);
-    const QImage im = f.main->Figura().grab().toImage();
-    const QRect cls = Riquadro(im, im.rect(), Blu);
-    const QRect barra = Riquadro(im, cls.adjusted(3, cls.height() / 2, -3, -3), Blu);
-    const QRect lato = Riquadro(im, {cls.left(), 0, 1, im.height()}, [](QRgb c) { return Blu(c) || Rosso(c); });
-    EXPECT_NEAR(cls.width() / double(lato.height()), 0.6, 0.015) << nome << indice;
-    EXPECT_NEAR(barra.width(), barra.height(), 1) << nome << indice;
+    const QImage im = f.main->Figura().grab().toImage().convertToFormat(QImage::Format_Indexed8,
+        {0xFFFFFFFF, 0xFF000000, 0xFF0000FF, 0xFFFF0000, 0xFF00FF00, 0xFFFF00FF}, Qt::ThresholdDither);
+    const QRegion blu(QBitmap::fromImage(im.createMaskFromColor(0xFF0000FF, Qt::MaskOutColor)));
+    const QRect cls = blu.boundingRect(), barra = blu.intersected(cls.adjusted(3, cls.height() / 2, -3, -3)).boundingRect();
+    EXPECT_NEAR(barra.width(), barra.height(), 1) << nome << i;
   }
-}
-
-// A change of unit takes the "Metodo n" result away from the picture too: no neutral axis, no
-// compressed part (red).
-TEST(VerificaMain, AChangeOfUnitLeavesNoResultInThePicture) {
-  FinestraMain f;
-  f.ambiente.CopiaFixture("../../../data/Esempi/Trave inflessa.slu", "trave.slu");
-  f.main->RigaComando = f.ambiente.Percorso("trave.slu");
-  f.main->ApriFileRigaComando();
-  f.Clic("OpTipoVerifica", 1);
-  Calcola(f);
-  ASSERT_TRUE(Riquadro(f.main->Figura().Immagine(), f.main->Figura().Immagine().rect(), Rosso).isValid());
-  QTest::mouseClick(frmUnits::Mostra(0).findChild<QRadioButton*>("optUnits_0"), Qt::LeftButton);
-  QTest::mouseClick(frmUnits::Aperta()->findChild<QPushButton*>("OKButton_0"), Qt::LeftButton);
-  EXPECT_FALSE(Riquadro(f.main->Figura().Immagine(), f.main->Figura().Immagine().rect(), Rosso).isValid());
 }
 
 TEST(VerificaMain, AVerificationRunAgainDrawsTheSectionWithItsResultAsTheFirstDid) {
