@@ -4,10 +4,14 @@
 // written; C25/30 and B450C, 250 kNm and 120 kN on a 300 x 600 beam.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "SezioniBench.h"
+#include "analysis/SezioneCA.h"
 #include "design/ModelloProgetto.h"
 #include "platform/FormInMemoria.h"
 
@@ -15,6 +19,21 @@ namespace {
 
 // metodo 0 ultimate limit state, 1 allowable stress; fissa 0 the depth,
 // 1 the width, 2 both; the automatic diameters from dMin to dMin + 4.
+// The window's boxes of a design; the rounding step of both dimensions.
+void Caselle(platform::FormInMemoria& f, int metodo, const std::string& M, const std::string& passo,
+             int dMin, int dMax) {
+  for (int i = 0; i < 2; ++i) {
+    f.Controllo("F_Mxsd", i).SetText(M);
+    f.Controllo("F_Vsd", i).SetText("120");
+    f.Controllo("TextArrotonda", i).SetText(passo);
+    f.Controllo("OpTipoVerifica", i).SetValue(i == metodo ? 1 : 0);
+  }
+  f.Controllo("txtPro", 1).SetText("0");
+  f.Controllo("txtCotTeta").SetText("2.5");
+  f.Controllo("DiaMin").SetText(std::to_string(dMin));
+  f.Controllo("DiaMax").SetText(std::to_string(dMax));
+}
+
 void Progetto(benchmark::State& state, int metodo, int fissa, int dMin) {
   SezioniBench::MaterialiSlu(100);
   VariabiliPubbliche::Stato.UnitaLunghezza = "mm";
@@ -22,19 +41,8 @@ void Progetto(benchmark::State& state, int metodo, int fissa, int dMin) {
   platform::FormInMemoria f("ProgettoSezione");
   ModelloProgetto m(f);
   m.OpzioniInizializza();
-  for (int i = 0; i < 2; ++i) {
-    f.Controllo("F_Mxsd", i).SetText("250");
-    f.Controllo("F_Vsd", i).SetText("120");
-    f.Controllo("TextArrotonda", i).SetText("50");
-    f.Controllo("OpTipoVerifica", i).SetValue(i == metodo ? 1 : 0);
-  }
-  f.Controllo("txtSez", 0).SetText("600");
-  f.Controllo("txtSez", 1).SetText("300");
+  Caselle(f, metodo, "250", "50", dMin, dMin + 4);
   f.Controllo("txtPro", 0).SetText("20");
-  f.Controllo("txtPro", 1).SetText("0");
-  f.Controllo("txtCotTeta").SetText("2.5");
-  f.Controllo("DiaMin").SetText(std::to_string(dMin));
-  f.Controllo("DiaMax").SetText(std::to_string(dMin + 4));
   for (auto _ : state) {
     // Every run starts from the same boxes, as the window shows them.
     f.Controllo("txtSez", 0).SetText("600");
@@ -43,6 +51,87 @@ void Progetto(benchmark::State& state, int metodo, int fissa, int dMin) {
     if (!m.LeggiDati() || !m.Progetta()) std::abort();
     benchmark::DoNotOptimize(m.RisultatiTesti());
   }
+}
+
+// What a designed beam drawn breaks: legs nearer than a stirrup's two bends,
+// or a bar nearer than the clear spacing, max(20 mm, the larger diameter),
+// to another bar, a holder (in the plane) or a leg's face without the remark
+// on its zone's bars, or two holders without theirs. Empty when none.
+std::string Violazione(ModelloProgetto& m) {
+  using VariabiliPubbliche::Stato;
+  const std::string avvisi = m.RisultatiTesti().txtOsservazioni;
+  auto detto = [&avvisi](const char* testo) { return avvisi.find(testo) != std::string::npos; };
+  SezioneCA& trave = *m.Trave;
+  const std::vector<SezioneCA::FerroTrave> ferri = trave.FerriTrave();
+  const Vettore<double> assi = trave.StaffeCamp().AssiBracci();
+  const double phi = Stato.DiametroStaffe;
+  for (int k = assi.Lb(); k < assi.Ub(); ++k)
+    if (assi(k + 1) - assi(k) < 5 * phi - 1E-6) return "bracci sovrapposti";
+  // The holders come first, the bottom ones then the top ones.
+  const std::size_t reggi = 2 * static_cast<std::size_t>(Stato.NumeroBracci);
+  auto barreDette = [&](const SezioneCA::FerroTrave& f) {
+    return detto(2 * f.y < m.AltezzaArrotondata ? "Le barre inferiori non hanno"
+                                                : "Le barre superiori non hanno");
+  };
+  for (std::size_t i = 0; i < ferri.size(); ++i) {
+    const SezioneCA::FerroTrave& a = ferri[i];
+    for (std::size_t j = i + 1; j < ferri.size(); ++j) {
+      const SezioneCA::FerroTrave& b = ferri[j];
+      const double luce = std::hypot(a.x - b.x, a.y - b.y) - (a.Diametro + b.Diametro) / 2;
+      if (luce >= SezioneCA::Interferro(std::max(a.Diametro, b.Diametro)) - 1E-6) continue;
+      if (j < reggi ? !detto("I reggistaffe non hanno") : !barreDette(b))
+        return "barra " + std::to_string(j) + " a " + std::to_string(luce) + " dalla " +
+               std::to_string(i);
+    }
+    for (int k = assi.Lb(); i >= reggi && k <= assi.Ub(); ++k)
+      if (std::fabs(a.x - assi(k)) - (phi + a.Diametro) / 2 <
+              SezioneCA::Interferro(a.Diametro) - 1E-6 &&
+          !barreDette(a))
+        return "barra " + std::to_string(i) + " sul braccio " + std::to_string(k);
+  }
+  return "";
+}
+
+// Beams of fixed widths (their depth designed) and of free width in a 50
+// cm depth, with and without a rounding step, over legs, moments, covers,
+// holders, stirrups and bar diameters: each designed one is checked, the
+// refused ones are skipped.
+void Spaziature(benchmark::State& state) {
+  using VariabiliPubbliche::Stato;
+  SezioniBench::MaterialiSlu(100);
+  Stato.UnitaLunghezza = "mm";
+  platform::FormInMemoria f("ProgettoSezione");
+  ModelloProgetto m(f);
+  m.OpzioniInizializza();
+  int progettate = 0;
+  for (auto _ : state) {
+    for (int bracci : {2, 4, 6})
+      for (int staffe : {8, 10})
+        for (int reggi : {12, 16})
+          for (int copriferro : {20, 40})
+            for (int dMin : {12, 16, 20})
+              for (const char* M : {"20", "60", "180", "400"})
+                for (int b : {0, 100, 180, 250, 300, 400}) {
+                  Stato.DimensioneFissa = b > 0 ? 1 : 0;
+                  Caselle(f, 0, M, b > 0 ? "0" : (bracci == 4 ? "50" : "0"), dMin, dMin + 4);
+                  f.Controllo("txtSez", 0).SetText("500");
+                  f.Controllo("txtSez", 1).SetText(b > 0 ? std::to_string(b) : "");
+                  f.Controllo("txtPro", 0).SetText(std::to_string(copriferro));
+                  f.Controllo("ComboBracci").SetText(std::to_string(bracci));
+                  f.Controllo("ComboStaffe").SetText(std::to_string(staffe));
+                  f.Controllo("ComboReggi").SetText(std::to_string(reggi));
+                  m.Osservazioni.clear();
+                  if (!m.LeggiDati() || !m.Progetta()) continue;
+                  ++progettate;
+                  const std::string v = Violazione(m);
+                  if (v.empty()) continue;
+                  std::fprintf(stderr, "%s: %d bracci φ%d, reggi φ%d, c %d, φ%d-%d, M %s, b %g\n",
+                               v.c_str(), bracci, staffe, reggi, copriferro, dMin, dMin + 4, M,
+                               m.BaseArrotondata);
+                  std::abort();
+                }
+  }
+  state.counters["progettate"] = progettate;
 }
 
 void Slu_AltezzaFissa_16_20(benchmark::State& s) { Progetto(s, 0, 0, 16); }
@@ -58,3 +147,4 @@ BENCHMARK(Slu_AltezzaFissa_22_26)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Slu_BaseFissa_16_20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Slu_BaseAltezzaFisse_16_20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MetodoN_BaseFissa_22_26)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Spaziature)->Unit(benchmark::kMillisecond)->Iterations(1);

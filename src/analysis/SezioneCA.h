@@ -410,6 +410,7 @@ class SezioneCA : private AcciaiSezione {
   struct Bracci {
     Vettore<double> Assi;
     double Diametro = 0;
+    double AltezzaReggi = 0;  // the holders' centres from the stirrup's face along the row
   };
   // Bars of a zone that stand closer than the clear spacing in one row (to
   // each other, to its holders of diameter fiReggi and to the stirrup legs;

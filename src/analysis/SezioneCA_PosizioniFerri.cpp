@@ -58,8 +58,11 @@ void SezioneCA::PosizioniFerriCampata() {
     if (senza && reggi.Conta() == 2) Affianca(gruppi, reggi(reggi.Lb()), reggi(reggi.Ub()));
     const bool staffe = !senza && !reggistaffe.empty();
     const Vettore<double> bracci = staffe ? StaffeCamp().AssiBracci() : Vettore<double>{};
-    return FileZona(gruppi, reggi, staffe ? reggistaffe.front().Diametro : 0,
-                    {bracci, staffe ? StaffeCamp().Diametro : 0.0}, larghezza, rientri);
+    const double fiReggi = staffe ? reggistaffe.front().Diametro : 0;
+    const double phi = staffe ? StaffeCamp().Diametro : 0.0;
+    return FileZona(gruppi, reggi, fiReggi,
+                    {bracci, phi, Staffe::DistanzaAngolo(phi, fiReggi / 2) - phi / 2}, larghezza,
+                    rientri);
   };
   InterferroSup = zona(CollSup, PosizioniReggiSup, CollReggiSup, RientriSup);
   InterferroInf = zona(CollInf, PosizioniReggiInf, CollReggiInf, RientriInf);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/Staffe.h"
 #include "design/ModelloProgetto.h"
 #include "model/Formato.h"
 #include "model/GeneraleTesto.h"
@@ -149,6 +150,7 @@ bool ModelloProgetto::LeggiValori() {
   if ((Stato.CopriferroProgetto != 0 &&
        FuoriIntervallo(Grandezza::Lunghezza, Stato.CopriferroProgetto, "c")) ||
       (baseFissa && FuoriIntervallo(Grandezza::Lunghezza, BaseSezione, "B")) ||
+      (baseFissa && BracciRifiutati(BaseSezione)) ||
       CopriferroRifiutato(baseFissa ? BaseSezione : massima))
     return false;
   // The width a search starts from.
@@ -292,6 +294,27 @@ bool ModelloProgetto::CopriferroRifiutato(float lato) const {
                     : Intervalli::LatoSenzaCopriferro(lato, minimo, "B");
   if (motivo.empty()) return false;
   platform::MsgBox(motivo, platform::Pulsanti::Ok, platform::Icona::Critica);
+  return true;
+}
+
+bool ModelloProgetto::BracciRifiutati(float base) const {
+  if (Stato.SenzaStaffe) return false;
+  const double staffa = Stato.DiametroStaffe;
+  auto minima = [&](int bracci) {
+    return Staffe::BaseMinima(bracci, staffa, Stato.DiametroReggistaffe,
+                              2 * Stato.CopriferroProgetto + staffa, 0, DiametroMassimoBarre());
+  };
+  const int n = std::max(Stato.NumeroBracci, 2);
+  if (!(base < minima(n))) return false;
+  int meno = n - 2;
+  while (meno >= 2 && base < minima(meno)) meno -= 2;
+  std::string testo = "B = " + LunghezzaTesto(base) + ": le staffe a " + std::to_string(n) +
+                      " bracci non vi stanno: occorre una base di almeno " +
+                      LunghezzaTesto(PerEccesso(minima(n))) +
+                      ";\r\nogni staffa deve contenere le sue due piegature, i reggistaffe e una "
+                      "barra fra i bracci.";
+  if (meno >= 2) testo += " A " + std::to_string(meno) + " bracci le staffe vi stanno.";
+  platform::MsgBox(testo, platform::Pulsanti::Ok, platform::Icona::Critica);
   return true;
 }
 
