@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "SezioniBench.h"
@@ -67,11 +68,13 @@ std::string Violazione(ModelloProgetto& m) {
   const double phi = Stato.DiametroStaffe;
   for (int k = assi.Lb(); k < assi.Ub(); ++k)
     if (assi(k + 1) - assi(k) < 5 * phi - 1E-6) return "bracci sovrapposti";
-  // The holders come first, the bottom ones then the top ones.
+  // The holders come first, then the bottom bars, then the top ones.
   const std::size_t reggi = 2 * static_cast<std::size_t>(Stato.NumeroBracci);
-  auto barreDette = [&](const SezioneCA::FerroTrave& f) {
-    return detto(2 * f.y < m.AltezzaArrotondata ? "Le barre inferiori non hanno"
-                                                : "Le barre superiori non hanno");
+  const std::size_t inferiori =
+      reggi + static_cast<std::size_t>(SezioneCA::TotaleBarre(trave.CollInf));
+  auto barreDette = [&](std::size_t k) {
+    return k >= reggi && detto(k < inferiori ? "Le barre inferiori non hanno"
+                                             : "Le barre superiori non hanno");
   };
   for (std::size_t i = 0; i < ferri.size(); ++i) {
     const SezioneCA::FerroTrave& a = ferri[i];
@@ -79,23 +82,23 @@ std::string Violazione(ModelloProgetto& m) {
       const SezioneCA::FerroTrave& b = ferri[j];
       const double luce = std::hypot(a.x - b.x, a.y - b.y) - (a.Diametro + b.Diametro) / 2;
       if (luce >= SezioneCA::Interferro(std::max(a.Diametro, b.Diametro)) - 1E-6) continue;
-      if (j < reggi ? !detto("I reggistaffe non hanno") : !barreDette(b))
+      if (j < reggi ? !detto("I reggistaffe non hanno") : !barreDette(i) && !barreDette(j))
         return "barra " + std::to_string(j) + " a " + std::to_string(luce) + " dalla " +
                std::to_string(i);
     }
     for (int k = assi.Lb(); i >= reggi && k <= assi.Ub(); ++k)
       if (std::fabs(a.x - assi(k)) - (phi + a.Diametro) / 2 <
               SezioneCA::Interferro(a.Diametro) - 1E-6 &&
-          !barreDette(a))
+          !barreDette(i))
         return "barra " + std::to_string(i) + " sul braccio " + std::to_string(k);
   }
   return "";
 }
 
-// Beams of fixed widths (their depth designed) and of free width in a 50
-// cm depth, with and without a rounding step, over legs, moments, covers,
-// holders, stirrups and bar diameters: each designed one is checked, the
-// refused ones are skipped.
+// Beams of fixed widths, the depth designed or fixed at 50 cm, and of free
+// width in a 50 cm depth (with a rounding step for 4 legs), by both
+// methods, over legs, moments, covers, holders, stirrups and bar
+// diameters: each designed one is checked, the refused ones are skipped.
 void Spaziature(benchmark::State& state) {
   using VariabiliPubbliche::Stato;
   SezioniBench::MaterialiSlu(100);
@@ -103,33 +106,43 @@ void Spaziature(benchmark::State& state) {
   platform::FormInMemoria f("ProgettoSezione");
   ModelloProgetto m(f);
   m.OpzioniInizializza();
+  const int metodi[] = {0, 1}, fisse[] = {1, 2}, bracci[] = {2, 4, 6}, staffe[] = {8, 10},
+            reggi[] = {12, 16}, copriferri[] = {20, 40}, minimi[] = {12, 16, 20},
+            basi[] = {0, 100, 180, 250, 300, 400};
+  const char* momenti[] = {"20", "60", "180", "400"};
   int progettate = 0;
   for (auto _ : state) {
-    for (int bracci : {2, 4, 6})
-      for (int staffe : {8, 10})
-        for (int reggi : {12, 16})
-          for (int copriferro : {20, 40})
-            for (int dMin : {12, 16, 20})
-              for (const char* M : {"20", "60", "180", "400"})
-                for (int b : {0, 100, 180, 250, 300, 400}) {
-                  Stato.DimensioneFissa = b > 0 ? 1 : 0;
-                  Caselle(f, 0, M, b > 0 ? "0" : (bracci == 4 ? "50" : "0"), dMin, dMin + 4);
-                  f.Controllo("txtSez", 0).SetText("500");
-                  f.Controllo("txtSez", 1).SetText(b > 0 ? std::to_string(b) : "");
-                  f.Controllo("txtPro", 0).SetText(std::to_string(copriferro));
-                  f.Controllo("ComboBracci").SetText(std::to_string(bracci));
-                  f.Controllo("ComboStaffe").SetText(std::to_string(staffe));
-                  f.Controllo("ComboReggi").SetText(std::to_string(reggi));
-                  m.Osservazioni.clear();
-                  if (!m.LeggiDati() || !m.Progetta()) continue;
-                  ++progettate;
-                  const std::string v = Violazione(m);
-                  if (v.empty()) continue;
-                  std::fprintf(stderr, "%s: %d bracci φ%d, reggi φ%d, c %d, φ%d-%d, M %s, b %g\n",
-                               v.c_str(), bracci, staffe, reggi, copriferro, dMin, dMin + 4, M,
-                               m.BaseArrotondata);
-                  std::abort();
-                }
+    for (int k = 0; k < 2 * 2 * 3 * 2 * 2 * 2 * 3 * 4 * 6; ++k) {
+      // k read digit by digit in the sizes of the lists.
+      int resto = k;
+      auto cifra = [&resto](const auto& lista) {
+        const auto& x = lista[resto % std::size(lista)];
+        resto /= static_cast<int>(std::size(lista));
+        return x;
+      };
+      const int metodo = cifra(metodi), fissa = cifra(fisse), n = cifra(bracci);
+      const int phi = cifra(staffe), fiReggi = cifra(reggi), c = cifra(copriferri);
+      const int dMin = cifra(minimi);
+      const char* M = cifra(momenti);
+      const int b = cifra(basi);
+      if (b == 0 && fissa == 2) continue;
+      Stato.DimensioneFissa = b > 0 ? fissa : 0;
+      Caselle(f, metodo, M, b > 0 || n != 4 ? "0" : "50", dMin, dMin + 4);
+      f.Controllo("txtSez", 0).SetText("500");
+      f.Controllo("txtSez", 1).SetText(b > 0 ? std::to_string(b) : "");
+      f.Controllo("txtPro", 0).SetText(std::to_string(c));
+      f.Controllo("ComboBracci").SetText(std::to_string(n));
+      f.Controllo("ComboStaffe").SetText(std::to_string(phi));
+      f.Controllo("ComboReggi").SetText(std::to_string(fiReggi));
+      m.Osservazioni.clear();
+      if (!m.LeggiDati() || !m.Progetta()) continue;
+      ++progettate;
+      const std::string v = Violazione(m);
+      if (v.empty()) continue;
+      std::fprintf(stderr, "%s: metodo %d, %d bracci φ%d, reggi φ%d, c %d, φ%d-%d, M %s, b %g\n",
+                   v.c_str(), metodo, n, phi, fiReggi, c, dMin, dMin + 4, M, m.BaseArrotondata);
+      std::abort();
+    }
   }
   state.counters["progettate"] = progettate;
 }

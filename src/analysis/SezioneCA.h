@@ -394,6 +394,8 @@ class SezioneCA : private AcciaiSezione {
   // the zone's row each bar stands (none: all in it).
   std::vector<FerroTrave> FerriGruppo(const Barra& gruppo, const std::string& zona,
                                       const std::vector<double>* rientri);
+  // The bars of every group of a collection of zone "INF" or "SUP".
+  std::vector<FerroTrave> FerriGruppi(const std::vector<Barra>& gruppi, const std::string& zona);
   // The rows further in of the i-th group of a zone's collection, if any.
   const std::vector<double>* RientriGruppo(const std::vector<Barra>& gruppi, std::size_t i,
                                            const std::string& zona) const;

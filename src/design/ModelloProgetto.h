@@ -166,7 +166,8 @@ class ModelloProgetto : public Matematica::Equazione {
   int DiametroMassimoBarre() const;
   // Whether the bars of the largest diameter, inside their stirrups, miss
   // room on either side of the centre of a section whose smaller side is
-  // lato; a box then names the cover.
+  // lato, or the legs asked do not fit it; a box then names the width, the
+  // legs or the cover.
   bool CopriferroRifiutato(float lato) const;
   // A width in which the legs asked do not fit, each stirrup with its two
   // bends, its holders and a bar between the legs, is refused with a box

@@ -150,7 +150,6 @@ bool ModelloProgetto::LeggiValori() {
   if ((Stato.CopriferroProgetto != 0 &&
        FuoriIntervallo(Grandezza::Lunghezza, Stato.CopriferroProgetto, "c")) ||
       (baseFissa && FuoriIntervallo(Grandezza::Lunghezza, BaseSezione, "B")) ||
-      (baseFissa && BracciRifiutati(BaseSezione)) ||
       CopriferroRifiutato(baseFissa ? BaseSezione : massima))
     return false;
   // The width a search starts from.
@@ -288,6 +287,8 @@ bool ModelloProgetto::CopriferroRifiutato(float lato) const {
   // Bar axes at cover + stirrup + d/2 from the faces, short of lato/2 - d:
   // a width under 2 stirrups + 3 d fits no cover, and is named itself.
   const double minimo = 2.0 * staffe + 3.0 * barra;
+  // Legs that do not fit are named before the cover they leave no room for.
+  if (lato > minimo && BracciRifiutati(lato)) return true;
   const std::string motivo =
       lato > minimo ? Intervalli::CopriferroFuori(Stato.CopriferroProgetto,
                                                   static_cast<double>(lato) - 2.0 * staffe - barra, barra)
