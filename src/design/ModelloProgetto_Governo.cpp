@@ -110,7 +110,13 @@ bool ModelloProgetto::BaseAllargaAlleBarre() {
     StratiEffettivi(&piuFile);
     return !piuFile;
   };
-  if (stanno()) return true;
+  if (stanno()) {
+    // Rounded up past the width its bars need in one row: that width is told.
+    if (!UnaFila(BaseSezione, true) || !UnaFila(BaseSezione, false))
+      governo_ = "Governano le barre, in un solo strato in una base di " +
+                 LunghezzaTesto(LarghezzaBarre());
+    return true;
+  }
   // Widened to the bars, or by a tenth, a few rounds: less steel in a wider
   // section may take fewer bars.
   for (int k = 0; k < 8 && !stanno(); ++k)

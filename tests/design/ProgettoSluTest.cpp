@@ -176,7 +176,8 @@ double MomentoAmmissibileVerificato(double b, double h, double c, double As, dou
 // apart: 4 legs i >= 2 x1 + 12 + 20 = 57.86, b >= 48 + 3 i = 221.58, 221.6 at the digits shown; 2
 // legs b >= 48 + 57.86 = 105.86, but bars of 20 more than a diameter from the centre need b > 2
 // (20 + 8) + 3 x 20 = 116: 116.1. The holders alone carry 5 and 50 kNm on 4 legs, 20 on 2; 50 on
-// 2 legs takes a 16 between the holders, 8 + 6 + 20 from each: b / 2 - 24 - x1 >= 34, b = 141.86.
+// 2 legs takes a 16 between the holders, 8 + 6 + 20 from each: b / 2 - 24 - x1 >= 34, b = 141.86,
+// 150 with a 5 cm step.
 TEST_F(ProgettoProva, SmallMomentsAtTheOneLeastWidth) {
   const std::string reggi = "Governa la base minima che contiene i reggistaffe in un solo strato";
   for (const auto& [bracci, M, passo, b, governo] :
@@ -185,8 +186,9 @@ TEST_F(ProgettoProva, SmallMomentsAtTheOneLeastWidth) {
         {"2", 20.0, 0.0, 116.1f,
          std::string("Governa la base minima in cui le barre stanno a più di un diametro dal "
                      "centro della sezione (116.1 mm):")},
-        {"2", 50.0, 0.0, 141.86f, std::string("Governano le barre, in un solo strato in una base "
-                                              "di 141.9 mm:")}}) {
+        {"2", 50.0, 0.0, 141.86f, "Governano le barre, in un solo strato in una base di 141.9 mm:"},
+        {"2", 50.0, 50.0, 150.0f, "Governano le barre, in un solo strato in una base di 141.9 "
+                                  "mm, arrotondata a 150 mm:"}}) {
     Dati(M, 0, 500, 300, 20, 0, 0, passo);
     C("ComboBracci").SetText(bracci);
     Scelte(0, 0);
