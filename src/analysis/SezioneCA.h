@@ -339,7 +339,8 @@ class SezioneCA : private AcciaiSezione {
     double Diametro = 0;
     double Rientro = 0;
   };
-  // The stirrups' widths, the group numbers and the place of every bar.
+  // The stirrups' widths, the group numbers and the place of every bar; a
+  // zone whose rows reach the other zone's bars lacks the spacing too.
   void PosizioniTrave();
   // After PosizioniTrave: the holders (with stirrups) and the bars of both
   // zones, as drawn.
@@ -420,7 +421,8 @@ class SezioneCA : private AcciaiSezione {
   // reggi), or take more than its room larghezza side by side: they go into
   // the gaps between the legs, as many in the first row as keep the spacing
   // there beside the holders, the others into rows further in, each a bar
-  // and a clear spacing behind the one before. rientri gets, group by group,
+  // and a clear spacing behind the one before, the spacing from the holders
+  // in the bends measured in the plane. rientri gets, group by group,
   // how far in each bar stands; empty when all stand in the first row. False
   // when no row keeps the spacing from the legs: then one bar in each gap it
   // fits, centred, rows further in.
