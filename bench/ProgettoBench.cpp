@@ -64,7 +64,8 @@ std::string Violazione(ModelloProgetto& m) {
   auto detto = [&avvisi](const char* testo) { return avvisi.find(testo) != std::string::npos; };
   SezioneCA& trave = *m.Trave;
   const std::vector<SezioneCA::FerroTrave> ferri = trave.FerriTrave();
-  const Vettore<double> assi = trave.StaffeCamp().AssiBracci();
+  const Vettore<double> assi =
+      Stato.SenzaStaffe ? Vettore<double>{} : trave.StaffeCamp().AssiBracci();
   const double phi = Stato.DiametroStaffe;
   for (int k = assi.Lb(); k < assi.Ub(); ++k)
     if (assi(k + 1) - assi(k) < 5 * phi - 1E-6) return "bracci sovrapposti";
@@ -97,8 +98,9 @@ std::string Violazione(ModelloProgetto& m) {
 
 // Beams of fixed widths, the depth designed or fixed at 50 cm, and of free
 // width in a 50 cm depth (with a rounding step for 4 legs), by both
-// methods, over legs, moments, covers, holders, stirrups and bar
-// diameters: each designed one is checked, the refused ones are skipped.
+// methods, over legs (0: no stirrups), moments, covers, holders, stirrups
+// and bar diameters: each designed one is checked, the refused ones are
+// skipped.
 void Spaziature(benchmark::State& state) {
   using VariabiliPubbliche::Stato;
   SezioniBench::MaterialiSlu(100);
@@ -106,13 +108,13 @@ void Spaziature(benchmark::State& state) {
   platform::FormInMemoria f("ProgettoSezione");
   ModelloProgetto m(f);
   m.OpzioniInizializza();
-  const int metodi[] = {0, 1}, fisse[] = {1, 2}, bracci[] = {2, 4, 6}, staffe[] = {8, 10},
+  const int metodi[] = {0, 1}, fisse[] = {1, 2}, bracci[] = {0, 2, 4, 6}, staffe[] = {8, 10},
             reggi[] = {12, 16}, copriferri[] = {20, 40}, minimi[] = {12, 16, 20},
             basi[] = {0, 100, 180, 250, 300, 400};
   const char* momenti[] = {"20", "60", "180", "400"};
   int progettate = 0;
   for (auto _ : state) {
-    for (int k = 0; k < 2 * 2 * 3 * 2 * 2 * 2 * 3 * 4 * 6; ++k) {
+    for (int k = 0; k < 2 * 2 * 4 * 2 * 2 * 2 * 3 * 4 * 6; ++k) {
       // k read digit by digit in the sizes of the lists.
       int resto = k;
       auto cifra = [&resto](const auto& lista) {
@@ -127,6 +129,7 @@ void Spaziature(benchmark::State& state) {
       const int b = cifra(basi);
       if (b == 0 && fissa == 2) continue;
       Stato.DimensioneFissa = b > 0 ? fissa : 0;
+      Stato.SenzaStaffe = n == 0;
       Caselle(f, metodo, M, b > 0 || n != 4 ? "0" : "50", dMin, dMin + 4);
       f.Controllo("txtSez", 0).SetText("500");
       f.Controllo("txtSez", 1).SetText(b > 0 ? std::to_string(b) : "");

@@ -27,6 +27,7 @@ float ModelloProgetto::LarghezzaStrato(int nBarre, double sommaDiametri, double 
 }
 
 float ModelloProgetto::PerEccesso(double mm, bool oltre) {
+  if (!(mm > 0)) return static_cast<float>(mm);
   const double passo = std::pow(10.0, std::floor(std::log10(mm)) - 3);
   double x = std::ceil(mm / passo - 1E-3) * passo;
   if (oltre && x <= mm) x += passo;
