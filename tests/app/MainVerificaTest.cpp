@@ -155,16 +155,22 @@ TEST(VerificaMain, RefusedSectionsSayWhyInOneBox) {
        "aumentare il copriferro ad almeno 0,0273667 cm (più quanto serve alla barra) o il "
        "numero di vertici del cerchio."},
   };
-  const char* const comandi[] = {"btnCalcola", "btnDominioMN", "btnMomentoCurvatura", "btnMomentoCurvatura_solo", "mnu_Progetto", "MnuSismica"};
-  for (size_t i = 0; i < rifiuti.size() * 6; ++i) {
-    if (i % 6 >= 4 && !rifiuti[i / 6].messaggio.starts_with("Es")) continue;  // the menus read the materials alone
+  const char* const comandi[] = {"btnCalcola", "btnDominioMN", "btnMomentoCurvatura", "btnMomentoCurvatura_solo", "mnu_Progetto", "MnuSismica", "Figura"};
+  for (size_t i = 0; i < rifiuti.size() * 7; ++i) {
+    const size_t c = i % 7;
+    if ((c == 4 || c == 5) && !rifiuti[i / 7].messaggio.starts_with("Es")) continue;  // the menus read the materials alone
     FinestraMain f;
     ScriviSezione(f, Tabella()[0]);
-    rifiuti[i / 6].prepara(f);
+    rifiuti[i / 7].prepara(f);
+    if (QWidget* disegno = f.main->FrmPltSezione()) disegno->close();
     f.ambiente.box.Svuota();
-    i % 6 >= 4 ? f.main->findChild<QAction*>(comandi[i % 6])->trigger() : f.Clic(comandi[i % 6]);
-    EXPECT_EQ(f.ambiente.box.Testi(), std::vector<std::string>{NonEseguito + rifiuti[i / 6].messaggio}) << comandi[i % 6];
+    if (c == 6)
+      QTest::mouseDClick(f.Widget("Figura"), Qt::LeftButton);
+    else
+      c >= 4 ? f.main->findChild<QAction*>(comandi[c])->trigger() : f.Clic(comandi[c]);
+    EXPECT_EQ(f.ambiente.box.Testi(), std::vector<std::string>{NonEseguito + rifiuti[i / 7].messaggio}) << comandi[c];
     EXPECT_FALSE(f.C("FraRisultati", 0).Visible() || ProgettoSezione::Aperta() || FrmSismica::Aperta());
+    EXPECT_FALSE(f.main->FrmPltSezione() && f.main->FrmPltSezione()->isVisible()) << comandi[c];
   }
   // Bars on radius 149.72 < 149.72633, within the chords: taken.
   FinestraMain f;
