@@ -124,6 +124,7 @@ TEST(VerificaMain, RefusedSectionsSayWhyInOneBox) {
   const std::vector<Rifiuto> rifiuti = {
       {[](FinestraMain& f) { f.C("F_Vertici").SetText("2"); }, "Il numero di vertici deve essere >= 3"},
       {[](FinestraMain& f) { f.C("F_Vertici").SetText("2000000000"); }, "Il numero di vertici = 2000000000: deve essere compreso tra 3 e 16382;\r\nun contorno ha al più 32767 vertici e il cerchio cavo ne usa due per lato, più due."},
+      {[](FinestraMain& f) { f.C("txtRigheGriglia", 1).SetText("2000000000"); }, "N° strati barre = 2000000000: deve essere compreso tra 0 e 32767;\r\nrighe, barre e cavi si contano con interi di 16 bit."},
       {[](FinestraMain& f) { f.C("F_Es", 0).SetText("0"); }, "Es = 0" + Es},
       {[](FinestraMain& f) { f.C("F_Es", 0).SetText("50000"); }, "Es = 50000" + Es},
       {[](FinestraMain& f) { Cerchio(f, {"21,23", "8", "2", "4", "21,23"}); }, "Il raggio interno deve essere minore del raggio esterno"},
