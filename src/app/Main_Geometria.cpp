@@ -57,6 +57,7 @@ bool Main::LeggeCerchio(float& RaggioBarre) {
   DatiCerchioAssociati(DatiCerchioForm, battutoInMm, 0);
   for (size_t k = 0; k < 5; ++k)
     if (battuto[k]) d[k] = battutoInMm[k];
+  // A count of bars out of range is refused, never read as none.
   const std::string barre = Intervalli::FuoriIntervallo(
       Intervalli::Grandezza::NumeroElementi, std::nearbyint(d[1]), Controllo("RaggioLbl", 1).Caption());
   if (!barre.empty()) return RifiutaLettura(barre, platform::Icona::Critica);

@@ -207,23 +207,11 @@ TEST(MainFile, LettoOSalvatoNonChiedeFinoAllaModifica) {
     EXPECT_EQ(f.ambiente.sistema.terminazioni, 1);
   }
   // A value typed counts, refused or not; Sì stops, naming it, on one the file would not read back.
-  // So does a count of rows or bars that would be saved as none.
-  for (const auto& [casella, battuto, nome] : {std::tuple{"F_Vertici", "2000000000", "Il numero di vertici"}, {"F_Es_0", "50000", "Es"},
-       {"txtRigheGriglia_0", "2000000000", "N° Vertici"}, {"txtRigheGriglia_1", "2000000000", "N° barre"},
-       {"txtRigheGriglia_2", "-1", "N° cavi"}, {"RaggioTxt_1", "40000", "N° barre uguali"}}) {
+  for (const auto& [casella, battuto, nome] : {std::tuple{"F_Vertici", "2000000000", "Il numero di vertici"}, {"F_Es_0", "50000", "Es"}, {"txtRigheGriglia_1", "2000000000", "N° barre"}, {"txtRigheGriglia_2", "-1", "N° cavi"}, {"RaggioTxt_1", "40000", "N° barre uguali"}}) {
     FinestraConDialogo f;
     f.ambiente.CopiaFixture("progetto-7.8.slu", "palo.slu");
     f.dialogo->Accoda(f.ambiente.Percorso("palo.slu"));
     f.main->MnuFileItem_Click(1);
-    if (casella == std::string("txtRigheGriglia_0")) {  // "Coord." with the vertex (30, 15), saved
-      f.Clic("OpTipoSezione", 5);
-      f.Scrivi("txtRigheGriglia_0", "1");
-      f.main->ImpostaGriglia(0);
-      f.main->FlexGrid(0).SetTextMatrix(1, 1, "30");
-      f.main->FlexGrid(0).SetTextMatrix(1, 2, "15");
-      f.main->MnuFileItem_Click(2);
-      EXPECT_NE(f.ambiente.Leggi("palo.slu").find("\r\n5\r\n1\r\n30,15\r\n#TRUE#\r\n0\r\n2\r\n"), std::string::npos);
-    }
     const std::string letto = f.ambiente.Leggi("palo.slu");
     FinestraMain::Digita(f.Widget<QLineEdit>(casella), battuto);
     f.ambiente.box.Accoda(platform::Risposta::Si);

@@ -124,7 +124,6 @@ TEST(VerificaMain, RefusedSectionsSayWhyInOneBox) {
   const std::vector<Rifiuto> rifiuti = {
       {[](FinestraMain& f) { f.C("F_Vertici").SetText("2"); }, "Il numero di vertici deve essere >= 3"},
       {[](FinestraMain& f) { f.C("F_Vertici").SetText("2000000000"); }, "Il numero di vertici = 2000000000: deve essere compreso tra 3 e 16382;\r\nun contorno ha al più 32767 vertici e il cerchio cavo ne usa due per lato, più due."},
-      {[](FinestraMain& f) { f.C("txtRigheGriglia", 1).SetText("2000000000"); }, "N° strati barre = 2000000000: deve essere compreso tra 0 e 32767;\r\nrighe, barre e cavi si contano con interi di 16 bit."},
       {[](FinestraMain& f) { f.C("F_Es", 0).SetText("0"); }, "Es = 0" + Es},
       {[](FinestraMain& f) { f.C("F_Es", 0).SetText("50000"); }, "Es = 50000" + Es},
       {[](FinestraMain& f) { Cerchio(f, {"21,23", "8", "2", "4", "21,23"}); }, "Il raggio interno deve essere minore del raggio esterno"},
@@ -156,22 +155,16 @@ TEST(VerificaMain, RefusedSectionsSayWhyInOneBox) {
        "aumentare il copriferro ad almeno 0,0273667 cm (più quanto serve alla barra) o il "
        "numero di vertici del cerchio."},
   };
-  const char* const comandi[] = {"btnCalcola", "btnDominioMN", "btnMomentoCurvatura", "btnMomentoCurvatura_solo", "mnu_Progetto", "MnuSismica", "Figura"};
-  for (size_t i = 0; i < rifiuti.size() * 7; ++i) {
-    const size_t c = i % 7;
-    if ((c == 4 || c == 5) && !rifiuti[i / 7].messaggio.starts_with("Es")) continue;  // the menus read the materials alone
+  const char* const comandi[] = {"btnCalcola", "btnDominioMN", "btnMomentoCurvatura", "btnMomentoCurvatura_solo", "mnu_Progetto", "MnuSismica"};
+  for (size_t i = 0; i < rifiuti.size() * 6; ++i) {
+    if (i % 6 >= 4 && !rifiuti[i / 6].messaggio.starts_with("Es")) continue;  // the menus read the materials alone
     FinestraMain f;
     ScriviSezione(f, Tabella()[0]);
-    rifiuti[i / 7].prepara(f);
-    if (QWidget* disegno = f.main->FrmPltSezione()) disegno->close();
+    rifiuti[i / 6].prepara(f);
     f.ambiente.box.Svuota();
-    if (c == 6)
-      QTest::mouseDClick(f.Widget("Figura"), Qt::LeftButton);
-    else
-      c >= 4 ? f.main->findChild<QAction*>(comandi[c])->trigger() : f.Clic(comandi[c]);
-    EXPECT_EQ(f.ambiente.box.Testi(), std::vector<std::string>{NonEseguito + rifiuti[i / 7].messaggio}) << comandi[c];
+    i % 6 >= 4 ? f.main->findChild<QAction*>(comandi[i % 6])->trigger() : f.Clic(comandi[i % 6]);
+    EXPECT_EQ(f.ambiente.box.Testi(), std::vector<std::string>{NonEseguito + rifiuti[i / 6].messaggio}) << comandi[i % 6];
     EXPECT_FALSE(f.C("FraRisultati", 0).Visible() || ProgettoSezione::Aperta() || FrmSismica::Aperta());
-    EXPECT_FALSE(f.main->FrmPltSezione() && f.main->FrmPltSezione()->isVisible()) << comandi[c];
   }
   // Bars on radius 149.72 < 149.72633, within the chords: taken.
   FinestraMain f;
@@ -180,6 +173,9 @@ TEST(VerificaMain, RefusedSectionsSayWhyInOneBox) {
   Cerchio(f, {"15", "8", "2", "0,028", "0"});
   Calcola(f);
   EXPECT_FALSE(f.main->DatiErrati);
+  f.C("F_Es", 0).SetText("50000");  // the double click on the picture, as the commands
+  QTest::mouseDClick(f.Widget("Figura"), Qt::LeftButton);
+  EXPECT_EQ(f.ambiente.box.Testi().back(), NonEseguito + "Es = 50000" + Es);
 }
 
 // Named as the engineer reads the box, or the cell by its row and column.

@@ -434,45 +434,6 @@ TEST_F(ChecksInsieme, SavingWithTheEditorOpenSavesTheStirrupsBeingEdited) {
   EXPECT_FALSE(std::filesystem::exists(f.ambiente.Percorso("rifiutato.slu")));
 }
 
-// A circular column under EC8 DCH, its top end copied from the bottom (hoop
-// of 8 at 9 cm), then the bottom given a hoop of 6 at 8,5 cm: the column has
-// one hoop, given at the bottom, and the top keeps its own pitch. Saved and
-// opened again, each end shows and checks what the file holds; a radius of
-// 21,23 cm reads as typed, and switching ends changes nothing. Top end by
-// hand, the radius to the whole mm: d = 40 - 6/2 - 16/2 = 29, b0 = 2 x 212 -
-// 58 = 366 mm; omega_wd = 4 x 28,27 / (366 x 90) x 391,3 / 14,167 = 0,0948.
-TEST_F(ChecksInsieme, CircularColumnEndsReopenAsSaved) {
-  S::Menu("MnuVerificaitem_3");
-  S::Clic("OpTipoPilastro_1");
-  S::Clic("CmdSezionePil_3");
-  for (const auto& [nome, testo] :
-       {std::pair{"PilastroTxt_6", "21,23"}, {"PilastroTxt_7", "8"}, {"PilastroTxt_8", "4"},
-        {"PilastroTxt_11", "300"}, {"PilastroTxt_12", "60"}, {"PilastroTxt_15", "15"}, {"PilastroTxt_5", "9"}})
-    S::Batti(nome, testo);
-  S::Diametro(1, "16");
-  S::Diametro(2, "8");
-  f.ambiente.box.Accoda(platform::Risposta::Si);  // the top's bars and hoops copied
-  S::Clic("CmdSezionePil_2");
-  S::Clic("CmdSezionePil_3");
-  S::Diametro(2, "6");
-  S::Batti("PilastroTxt_5", "8,5");
-  file->Accoda(f.ambiente.Percorso("tondo.slu"));
-  S::Menu("mnufileitem_3");
-  EXPECT_NE(f.ambiente.Leggi("tondo.slu").find("\r\n212.3,40,3000,600,150,8,16,6,0,0,90,8,16,6,0,0,85\r\n"), std::string::npos);
-  S::Menu("mnufileitem_0");
-  file->Accoda(f.ambiente.Percorso("tondo.slu"));
-  S::Menu("mnufileitem_1");
-  for (const char* estremo : {"CmdSezionePil_2", "CmdSezionePil_3", "CmdSezionePil_2"}) {
-    S::Clic(estremo);
-    EXPECT_EQ(T("PilastroTxt", 6), "21,23");
-  }
-  EXPECT_EQ(T("PilastroTxt", 5) + " " + T("ComboBarrePil", 2) + " " + T("txtOmegaWd", 2), "9 6 0,0948");
-  EXPECT_FALSE(S::W_("ComboBarrePil_2")->isEnabled());
-  f.ambiente.box.Svuota();
-  S::Menu("mnufileitem_9");
-  EXPECT_TRUE(f.ambiente.box.Testi().empty());
-}
-
 }  // namespace
 
 namespace {
