@@ -4,10 +4,15 @@
 // written; C25/30 and B450C, 250 kNm and 120 kN on a 300 x 600 beam.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "SezioniBench.h"
+#include "analysis/SezioneCA.h"
 #include "design/ModelloProgetto.h"
 #include "platform/FormInMemoria.h"
 
@@ -15,6 +20,21 @@ namespace {
 
 // metodo 0 ultimate limit state, 1 allowable stress; fissa 0 the depth,
 // 1 the width, 2 both; the automatic diameters from dMin to dMin + 4.
+// The window's boxes of a design; the rounding step of both dimensions.
+void Caselle(platform::FormInMemoria& f, int metodo, const std::string& M, const std::string& passo,
+             int dMin, int dMax) {
+  for (int i = 0; i < 2; ++i) {
+    f.Controllo("F_Mxsd", i).SetText(M);
+    f.Controllo("F_Vsd", i).SetText("120");
+    f.Controllo("TextArrotonda", i).SetText(passo);
+    f.Controllo("OpTipoVerifica", i).SetValue(i == metodo ? 1 : 0);
+  }
+  f.Controllo("txtPro", 1).SetText("0");
+  f.Controllo("txtCotTeta").SetText("2.5");
+  f.Controllo("DiaMin").SetText(std::to_string(dMin));
+  f.Controllo("DiaMax").SetText(std::to_string(dMax));
+}
+
 void Progetto(benchmark::State& state, int metodo, int fissa, int dMin) {
   SezioniBench::MaterialiSlu(100);
   VariabiliPubbliche::Stato.UnitaLunghezza = "mm";
@@ -22,19 +42,8 @@ void Progetto(benchmark::State& state, int metodo, int fissa, int dMin) {
   platform::FormInMemoria f("ProgettoSezione");
   ModelloProgetto m(f);
   m.OpzioniInizializza();
-  for (int i = 0; i < 2; ++i) {
-    f.Controllo("F_Mxsd", i).SetText("250");
-    f.Controllo("F_Vsd", i).SetText("120");
-    f.Controllo("TextArrotonda", i).SetText("50");
-    f.Controllo("OpTipoVerifica", i).SetValue(i == metodo ? 1 : 0);
-  }
-  f.Controllo("txtSez", 0).SetText("600");
-  f.Controllo("txtSez", 1).SetText("300");
+  Caselle(f, metodo, "250", "50", dMin, dMin + 4);
   f.Controllo("txtPro", 0).SetText("20");
-  f.Controllo("txtPro", 1).SetText("0");
-  f.Controllo("txtCotTeta").SetText("2.5");
-  f.Controllo("DiaMin").SetText(std::to_string(dMin));
-  f.Controllo("DiaMax").SetText(std::to_string(dMin + 4));
   for (auto _ : state) {
     // Every run starts from the same boxes, as the window shows them.
     f.Controllo("txtSez", 0).SetText("600");
@@ -43,6 +52,102 @@ void Progetto(benchmark::State& state, int metodo, int fissa, int dMin) {
     if (!m.LeggiDati() || !m.Progetta()) std::abort();
     benchmark::DoNotOptimize(m.RisultatiTesti());
   }
+}
+
+// What a designed beam drawn breaks: legs nearer than a stirrup's two bends,
+// or a bar nearer than the clear spacing, max(20 mm, the larger diameter),
+// to another bar, a holder (in the plane) or a leg's face without the remark
+// on its zone's bars, or two holders without theirs. Empty when none.
+std::string Violazione(ModelloProgetto& m) {
+  using VariabiliPubbliche::Stato;
+  const std::string avvisi = m.RisultatiTesti().txtOsservazioni;
+  auto detto = [&avvisi](const char* testo) { return avvisi.find(testo) != std::string::npos; };
+  SezioneCA& trave = *m.Trave;
+  const std::vector<SezioneCA::FerroTrave> ferri = trave.FerriTrave();
+  const Vettore<double> assi =
+      Stato.SenzaStaffe ? Vettore<double>{} : trave.StaffeCamp().AssiBracci();
+  const double phi = Stato.DiametroStaffe;
+  for (int k = assi.Lb(); k < assi.Ub(); ++k)
+    if (assi(k + 1) - assi(k) < 5 * phi - 1E-6) return "bracci sovrapposti";
+  // The holders come first, then the bottom bars, then the top ones.
+  const std::size_t reggi = 2 * static_cast<std::size_t>(Stato.NumeroBracci);
+  const std::size_t inferiori =
+      reggi + static_cast<std::size_t>(SezioneCA::TotaleBarre(trave.CollInf));
+  auto barreDette = [&](std::size_t k) {
+    return k >= reggi && detto(k < inferiori ? "Le barre inferiori non hanno"
+                                             : "Le barre superiori non hanno");
+  };
+  for (std::size_t i = 0; i < ferri.size(); ++i) {
+    const SezioneCA::FerroTrave& a = ferri[i];
+    for (std::size_t j = i + 1; j < ferri.size(); ++j) {
+      const SezioneCA::FerroTrave& b = ferri[j];
+      const double luce = std::hypot(a.x - b.x, a.y - b.y) - (a.Diametro + b.Diametro) / 2;
+      if (luce >= SezioneCA::Interferro(std::max(a.Diametro, b.Diametro)) - 1E-6) continue;
+      if (j < reggi ? !detto("I reggistaffe non hanno") : !barreDette(i) && !barreDette(j))
+        return "barra " + std::to_string(j) + " a " + std::to_string(luce) + " dalla " +
+               std::to_string(i);
+    }
+    for (int k = assi.Lb(); i >= reggi && k <= assi.Ub(); ++k)
+      if (std::fabs(a.x - assi(k)) - (phi + a.Diametro) / 2 <
+              SezioneCA::Interferro(a.Diametro) - 1E-6 &&
+          !barreDette(i))
+        return "barra " + std::to_string(i) + " sul braccio " + std::to_string(k);
+  }
+  return "";
+}
+
+// Beams of fixed widths, the depth designed or fixed at 50 cm, and of free
+// width in a 50 cm depth (with a rounding step for 4 legs), by both
+// methods, over legs (0: no stirrups), moments, covers, holders, stirrups
+// and bar diameters: each designed one is checked, the refused ones are
+// skipped.
+void Spaziature(benchmark::State& state) {
+  using VariabiliPubbliche::Stato;
+  SezioniBench::MaterialiSlu(100);
+  Stato.UnitaLunghezza = "mm";
+  platform::FormInMemoria f("ProgettoSezione");
+  ModelloProgetto m(f);
+  m.OpzioniInizializza();
+  const int metodi[] = {0, 1}, fisse[] = {1, 2}, bracci[] = {0, 2, 4, 6}, staffe[] = {8, 10},
+            reggi[] = {12, 16}, copriferri[] = {20, 40}, minimi[] = {12, 16, 20},
+            basi[] = {0, 100, 180, 250, 300, 400};
+  const char* momenti[] = {"20", "60", "180", "400"};
+  int progettate = 0;
+  for (auto _ : state) {
+    for (int k = 0; k < 2 * 2 * 4 * 2 * 2 * 2 * 3 * 4 * 6; ++k) {
+      // k read digit by digit in the sizes of the lists.
+      int resto = k;
+      auto cifra = [&resto](const auto& lista) {
+        const auto& x = lista[resto % std::size(lista)];
+        resto /= static_cast<int>(std::size(lista));
+        return x;
+      };
+      const int metodo = cifra(metodi), fissa = cifra(fisse), n = cifra(bracci);
+      const int phi = cifra(staffe), fiReggi = cifra(reggi), c = cifra(copriferri);
+      const int dMin = cifra(minimi);
+      const char* M = cifra(momenti);
+      const int b = cifra(basi);
+      if (b == 0 && fissa == 2) continue;
+      Stato.DimensioneFissa = b > 0 ? fissa : 0;
+      Stato.SenzaStaffe = n == 0;
+      Caselle(f, metodo, M, b > 0 || n != 4 ? "0" : "50", dMin, dMin + 4);
+      f.Controllo("txtSez", 0).SetText("500");
+      f.Controllo("txtSez", 1).SetText(b > 0 ? std::to_string(b) : "");
+      f.Controllo("txtPro", 0).SetText(std::to_string(c));
+      f.Controllo("ComboBracci").SetText(std::to_string(n));
+      f.Controllo("ComboStaffe").SetText(std::to_string(phi));
+      f.Controllo("ComboReggi").SetText(std::to_string(fiReggi));
+      m.Osservazioni.clear();
+      if (!m.LeggiDati() || !m.Progetta()) continue;
+      ++progettate;
+      const std::string v = Violazione(m);
+      if (v.empty()) continue;
+      std::fprintf(stderr, "%s: metodo %d, %d bracci φ%d, reggi φ%d, c %d, φ%d-%d, M %s, b %g\n",
+                   v.c_str(), metodo, n, phi, fiReggi, c, dMin, dMin + 4, M, m.BaseArrotondata);
+      std::abort();
+    }
+  }
+  state.counters["progettate"] = progettate;
 }
 
 void Slu_AltezzaFissa_16_20(benchmark::State& s) { Progetto(s, 0, 0, 16); }
@@ -58,3 +163,4 @@ BENCHMARK(Slu_AltezzaFissa_22_26)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Slu_BaseFissa_16_20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Slu_BaseAltezzaFisse_16_20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MetodoN_BaseFissa_22_26)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Spaziature)->Unit(benchmark::kMillisecond)->Iterations(1);

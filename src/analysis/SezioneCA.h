@@ -339,7 +339,8 @@ class SezioneCA : private AcciaiSezione {
     double Diametro = 0;
     double Rientro = 0;
   };
-  // The stirrups' widths, the group numbers and the place of every bar.
+  // The stirrups' widths, the group numbers and the place of every bar; a
+  // zone whose rows reach the other zone's bars lacks the spacing too.
   void PosizioniTrave();
   // After PosizioniTrave: the holders (with stirrups) and the bars of both
   // zones, as drawn.
@@ -394,6 +395,8 @@ class SezioneCA : private AcciaiSezione {
   // the zone's row each bar stands (none: all in it).
   std::vector<FerroTrave> FerriGruppo(const Barra& gruppo, const std::string& zona,
                                       const std::vector<double>* rientri);
+  // The bars of every group of a collection of zone "INF" or "SUP".
+  std::vector<FerroTrave> FerriGruppi(const std::vector<Barra>& gruppi, const std::string& zona);
   // The rows further in of the i-th group of a zone's collection, if any.
   const std::vector<double>* RientriGruppo(const std::vector<Barra>& gruppi, std::size_t i,
                                            const std::string& zona) const;
@@ -410,6 +413,7 @@ class SezioneCA : private AcciaiSezione {
   struct Bracci {
     Vettore<double> Assi;
     double Diametro = 0;
+    double AltezzaReggi = 0;  // the holders' centres from the stirrup's face along the row
   };
   // Bars of a zone that stand closer than the clear spacing in one row (to
   // each other, to its holders of diameter fiReggi and to the stirrup legs;
@@ -417,7 +421,8 @@ class SezioneCA : private AcciaiSezione {
   // reggi), or take more than its room larghezza side by side: they go into
   // the gaps between the legs, as many in the first row as keep the spacing
   // there beside the holders, the others into rows further in, each a bar
-  // and a clear spacing behind the one before. rientri gets, group by group,
+  // and a clear spacing behind the one before, the spacing from the holders
+  // in the bends measured in the plane. rientri gets, group by group,
   // how far in each bar stands; empty when all stand in the first row. False
   // when no row keeps the spacing from the legs: then one bar in each gap it
   // fits, centred, rows further in.

@@ -131,29 +131,44 @@ bool SezioneCA::FileZona(std::vector<Barra>& gruppi, const Vettore<double>& regg
   const double fiRiga = std::max(fiMax, fiReggi);
   if (n == 0 || reggi.Conta() < 2 || fiMax <= 0 || Distanziate(riga, fiRiga, larghezza))
     return true;
-  // The gaps between the legs' faces, in the first row narrowed by the
-  // holders in their corners; without stirrups the row from end to end.
-  std::vector<Luce> prima, dentro;
-  if (assi.Conta() < 2) prima = dentro = {{reggi(reggi.Lb()), reggi(reggi.Ub()), false}};
-  for (int k = assi.Lb(); k < assi.Ub(); ++k) {
-    Luce l{assi(k) + bracci.Diametro / 2, assi(k + 1) - bracci.Diametro / 2, true};
-    dentro.push_back(l);
-    const double mezzo = (assi(k) + assi(k + 1)) / 2;
-    for (int i = reggi.Lb(); fiReggi > 0 && i <= reggi.Ub(); ++i) {
-      if (reggi(i) <= assi(k) || reggi(i) >= assi(k + 1)) continue;
-      if (reggi(i) < mezzo)
-        l.inizio = std::max(l.inizio, reggi(i) + fiReggi / 2);
-      else
-        l.fine = std::min(l.fine, reggi(i) - fiReggi / 2);
-    }
-    prima.push_back(l);
-  }
   const double interferro = Interferro(fiRiga);
+  const double passoFile = fiMax + interferro;
+  // The gaps of row r between the legs' faces, each end where a bar's centre
+  // keeps the spacing from the holders in the gap: across in the first row,
+  // in the plane further in, where a bar of diameter d stands d/2 + r
+  // passoFile above the stirrup's face, the holders AltezzaReggi; r < 0 the
+  // gaps beyond the holders' reach. Without stirrups the row from end to end.
+  auto luci = [&](int r) {
+    if (assi.Conta() < 2) return std::vector<Luce>{{reggi(reggi.Lb()), reggi(reggi.Ub()), false}};
+    double scarto = r == 0 ? (fiReggi + fiMax) / 2 + interferro : 0;
+    for (std::size_t g = 0; r > 0 && g < gruppi.size(); ++g) {
+      const double d = gruppi[g].Diametro;
+      const double dy = d / 2 + r * passoFile - bracci.AltezzaReggi;
+      const double distanza = (d + fiReggi) / 2 + interferro;
+      scarto = std::max(scarto, std::sqrt(std::max(0.0, distanza * distanza - dy * dy)));
+    }
+    std::vector<Luce> v;
+    for (int k = assi.Lb(); k < assi.Ub(); ++k) {
+      Luce l{assi(k) + bracci.Diametro / 2, assi(k + 1) - bracci.Diametro / 2, true};
+      const double mezzo = (assi(k) + assi(k + 1)) / 2;
+      for (int i = reggi.Lb(); r >= 0 && fiReggi > 0 && i <= reggi.Ub(); ++i) {
+        if (reggi(i) <= assi(k) || reggi(i) >= assi(k + 1)) continue;
+        const double margine = scarto - fiMax / 2 - interferro;
+        if (reggi(i) < mezzo)
+          l.inizio = std::max(l.inizio, reggi(i) + margine);
+        else
+          l.fine = std::min(l.fine, reggi(i) - margine);
+      }
+      v.push_back(l);
+    }
+    return v;
+  };
   auto capienze = [fiMax, interferro](const std::vector<Luce>& luci) {
     std::vector<int> c;
     for (const Luce& l : luci) c.push_back(Capienza(l, fiMax, interferro));
     return c;
   };
+  const std::vector<Luce> prima = luci(0), dentro = luci(-1);
   const std::vector<int> capPrima = capienze(prima);
   std::vector<int> capDentro = capienze(dentro);
   const bool tenuto = Somma(capDentro) > 0;
@@ -178,10 +193,16 @@ bool SezioneCA::FileZona(std::vector<Barra>& gruppi, const Vettore<double>& regg
     posti += static_cast<int>(x.size());
   };
   fila(prima, capPrima);
-  while (posti < n) fila(dentro, capDentro);
+  for (int r = 1; posti < n; ++r) {
+    if (!tenuto) {
+      fila(dentro, capDentro);
+      continue;
+    }
+    const std::vector<Luce> riga = luci(r);
+    fila(riga, capienze(riga));
+  }
   // The groups in order take them row by row, in each row the slots their
   // own standard places are nearest to.
-  const double passoFile = fiMax + interferro;
   std::size_t r = 0;
   int f = file[0].Conta();
   for (Barra& b : gruppi) {

@@ -58,8 +58,11 @@ void SezioneCA::PosizioniFerriCampata() {
     if (senza && reggi.Conta() == 2) Affianca(gruppi, reggi(reggi.Lb()), reggi(reggi.Ub()));
     const bool staffe = !senza && !reggistaffe.empty();
     const Vettore<double> bracci = staffe ? StaffeCamp().AssiBracci() : Vettore<double>{};
-    return FileZona(gruppi, reggi, staffe ? reggistaffe.front().Diametro : 0,
-                    {bracci, staffe ? StaffeCamp().Diametro : 0.0}, larghezza, rientri);
+    const double fiReggi = staffe ? reggistaffe.front().Diametro : 0;
+    const double phi = staffe ? StaffeCamp().Diametro : 0.0;
+    return FileZona(gruppi, reggi, fiReggi,
+                    {bracci, phi, Staffe::DistanzaAngolo(phi, fiReggi / 2) - phi / 2}, larghezza,
+                    rientri);
   };
   InterferroSup = zona(CollSup, PosizioniReggiSup, CollReggiSup, RientriSup);
   InterferroInf = zona(CollInf, PosizioniReggiInf, CollReggiInf, RientriInf);
@@ -215,22 +218,54 @@ void SezioneCA::PosizioniTrave() {
   NumeraGruppi();
   AssegnaPosizioniReggistaffeCampata();
   PosizioniFerriCampata();
+  // A zone whose rows further in reach the other zone's bars or holders
+  // lacks the clear spacing too; the other zone's bars only when they stand
+  // further in themselves, or both zones stand in their first rows.
+  const std::vector<FerroTrave> inf = FerriGruppi(CollInf, "INF");
+  const std::vector<FerroTrave> sup = FerriGruppi(CollSup, "SUP");
+  std::vector<FerroTrave> reggiInf, reggiSup;
+  if (!Stato.SenzaStaffe) {
+    reggiInf = FerriGruppi(CollReggiInf, "INF");
+    reggiSup = FerriGruppi(CollReggiSup, "SUP");
+  }
+  auto vicini = [](const FerroTrave& a, const FerroTrave& b) {
+    return std::hypot(a.x - b.x, a.y - b.y) - (a.Diametro + b.Diametro) / 2 <
+           Interferro(std::max(a.Diametro, b.Diametro)) - 1E-6;
+  };
+  for (const FerroTrave& a : inf) {
+    for (const FerroTrave& b : reggiSup) InterferroInf &= !vicini(a, b);
+    for (const FerroTrave& b : sup) {
+      if (!vicini(a, b)) continue;
+      if (a.Rientro > 0 || b.Rientro == 0) InterferroInf = false;
+      if (b.Rientro > 0 || a.Rientro == 0) InterferroSup = false;
+    }
+  }
+  for (const FerroTrave& a : sup)
+    for (const FerroTrave& b : reggiInf) InterferroSup &= !vicini(a, b);
+}
+
+std::vector<SezioneCA::FerroTrave> SezioneCA::FerriGruppi(const std::vector<Barra>& gruppi,
+                                                          const std::string& zona) {
+  std::vector<FerroTrave> ferri;
+  for (std::size_t i = 0; i < gruppi.size(); ++i) {
+    const std::vector<FerroTrave> gruppo =
+        FerriGruppo(gruppi[i], zona, RientriGruppo(gruppi, i, zona));
+    ferri.insert(ferri.end(), gruppo.begin(), gruppo.end());
+  }
+  return ferri;
 }
 
 std::vector<SezioneCA::FerroTrave> SezioneCA::FerriTrave() {
   std::vector<FerroTrave> ferri;
-  auto zona = [&](const std::vector<Barra>& gruppi, const std::string& z) {
-    for (std::size_t i = 0; i < gruppi.size(); ++i) {
-      const std::vector<FerroTrave> gruppo = FerriGruppo(gruppi[i], z, RientriGruppo(gruppi, i, z));
-      ferri.insert(ferri.end(), gruppo.begin(), gruppo.end());
-    }
+  auto aggiungi = [&ferri](const std::vector<FerroTrave>& altri) {
+    ferri.insert(ferri.end(), altri.begin(), altri.end());
   };
   if (!Stato.SenzaStaffe) {
-    zona(CollReggiInf, "INF");
-    zona(CollReggiSup, "SUP");
+    aggiungi(FerriGruppi(CollReggiInf, "INF"));
+    aggiungi(FerriGruppi(CollReggiSup, "SUP"));
   }
-  zona(CollInf, "INF");
-  zona(CollSup, "SUP");
+  aggiungi(FerriGruppi(CollInf, "INF"));
+  aggiungi(FerriGruppi(CollSup, "SUP"));
   return ferri;
 }
 

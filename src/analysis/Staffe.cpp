@@ -1,5 +1,6 @@
 #include "analysis/Staffe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -30,12 +31,13 @@ void Staffe::LarghezzaStaffaInternaCalcola() {
     case 2:
       LarghezzaStaffaInterna = W;
       break;
-    // Legs at equal spacings, the width cut down to 0.01 mm.
+    // Legs at equal spacings, the width cut down to 0.01 mm (a whole
+    // hundredth is not cut below itself by its rounding).
     case 4:
-      LarghezzaStaffaInterna = static_cast<float>(std::floor(W / 3.0 * 100) / 100);
+      LarghezzaStaffaInterna = static_cast<float>(std::floor(W / 3.0 * 100 + 1E-3) / 100);
       break;
     case 6:
-      LarghezzaStaffaInterna = static_cast<float>(std::floor(W / 5.0 * 100) / 100);
+      LarghezzaStaffaInterna = static_cast<float>(std::floor(W / 5.0 * 100 + 1E-3) / 100);
       break;
     default:
       MessaggioBracci("LarghezzaStaffaInternaCalcola");
@@ -140,10 +142,22 @@ Vettore<double> Staffe::AssiBracci() const {
   return p;
 }
 
+double Staffe::DistanzaAngolo(double phi, double rBar) {
+  return 2 * phi - (2 * phi - rBar) / std::sqrt(2.0) + phi / 2;
+}
+
+double Staffe::BaseMinima(int n, double phi, double fiReggi, double detrazione, double luce,
+                          double barra) {
+  if (n != 2 && n != 4 && n != 6) return 0;
+  // Legs i apart on axis: the holders of one stirrup i - 2 x1 apart, the
+  // closest of all; its two bends 2 x 2.5 phi.
+  const double x1 = DistanzaAngolo(phi, fiReggi / 2);
+  const double i = std::max({5 * phi, 2 * x1 + fiReggi + luce, barra + phi});
+  return detrazione + (n - 1) * std::ceil(i * 100 - 1E-6) / 100;
+}
+
 Vettore<double> Staffe::AscPosizTrasvReg(double rBar, double* xCorner) const {
-  const double phi = Diametro;
-  // The bar touches the inside of a bend of inner radius 2 phi.
-  const double x1 = 2 * phi - (2 * phi - rBar) / std::sqrt(2.0) + phi / 2;
+  const double x1 = DistanzaAngolo(Diametro, rBar);
   if (xCorner) *xCorner = x1;
   Vettore<double> p = AssiBracci();
   if (p.Vuoto()) {

@@ -41,6 +41,16 @@ class Staffe {
   // The axes of the legs, from the middle of the width, left to right; empty
   // for a leg count other than 2, 4, 6.
   Vettore<double> AssiBracci() const;
+  // Distance from the leg axis of a holder of radius rBar touching the
+  // inside of a bend of inner radius 2 phi.
+  static double DistanzaAngolo(double phi, double rBar);
+  // The least width of a beam with n legs (2, 4 or 6; 0 for another count)
+  // of diameter phi, holders of diameter fiReggi in their bends and
+  // DetrazioneStaffa detrazione: every stirrup as wide as its two bends and
+  // as a bar of diameter barra between two legs' faces, its holders luce
+  // clear of each other; to 0.01 mm.
+  static double BaseMinima(int n, double phi, double fiReggi, double detrazione, double luce,
+                           double barra);
 
   // ---- Drawing (Staffe_Disegno.cpp), in the beam's frame: x from the middle
   // of the width, y up from the bottom face; on the current device.

@@ -100,7 +100,8 @@ void Main::Figura_Click() {
 void Main::Figura_DblClick() {
   try {
     DatiErrati = false;
-    if (!FormLeggeDati(true)) {
+    // The drawing window opens on materials a calculation takes, or not at all.
+    if (!LeggeORifiuta(true, [this] { return LeggeFinestra(true) && MaterialiValidi(); })) {
       DatiErrati = true;
       return;
     }

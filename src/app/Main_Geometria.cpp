@@ -1,6 +1,8 @@
 // The section outline and bars in mm from the figures grid and from the
 // circle boxes: stacked figures mirrored about the vertical axis, circles and
 // rings as inscribed polygons, bars spread evenly on a circle.
+#include <cmath>
+
 #include "analysis/TestoSingolo.h"
 #include "app/Generale.h"
 #include "app/Main.h"
@@ -55,6 +57,10 @@ bool Main::LeggeCerchio(float& RaggioBarre) {
   DatiCerchioAssociati(DatiCerchioForm, battutoInMm, 0);
   for (size_t k = 0; k < 5; ++k)
     if (battuto[k]) d[k] = battutoInMm[k];
+  // A count of bars out of range is refused, never read as none.
+  const std::string barre = Intervalli::FuoriIntervallo(
+      Intervalli::Grandezza::NumeroElementi, std::nearbyint(d[1]), Controllo("RaggioLbl", 1).Caption());
+  if (!barre.empty()) return RifiutaLettura(barre, platform::Icona::Critica);
   nBarreCerchio = Conteggio(static_cast<double>(d[1]));
   AreaBarraCerchio = static_cast<float>(d[2] * d[2] * Pi / 4);
   RaggioBarre = d[0] - d[3];

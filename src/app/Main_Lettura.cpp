@@ -169,6 +169,16 @@ bool Main::LeggeFinestra(bool mostraMessaggio) {
   if (Stato.TipoFlessione == 0) Stato.AngoloFlessione = 0;
   nBarreCerchio = 0;
 
+  // A count of rows out of range is refused, never read as none; a grid
+  // hidden is not read.
+  for (int g = Stato.TipoSezione == 4 ? 1 : 0; g <= (Stato.Precompresso ? 2 : 1); ++g) {
+    const std::string fuori = Intervalli::FuoriIntervallo(
+        Intervalli::Grandezza::NumeroElementi,
+        std::nearbyint(Generale::ValNumero(Controllo("txtRigheGriglia", g))),
+        Controllo("LblRigheGriglia", g).Caption());
+    if (!fuori.empty()) return RifiutaLettura(fuori, platform::Icona::Critica);
+  }
+
   // An outline imported from a drawing is read as a list of vertices.
   const bool vertici = Stato.TipoSezione == 5 || Stato.TipoSezione == 6;
   float raggioBarre = 0;

@@ -92,6 +92,7 @@ std::string SostituisceValoriFuoriIntervallo(DatiFinestra& dati) {
         Stato.TipoSezione == 5 ? "del vertice" : "della figura");
   auto& c = Stato.DatiSezioneCircolare;
   if (c[0] != 0) Sostituisce(elenco, G::Lunghezza, c[0], 0, "Il raggio");
+  Sostituisce(elenco, G::NumeroElementi, c[1], 0, "Il numero di barre");
   Sostituisce(elenco, G::LunghezzaLibera, c[2], 0, "Il diametro delle barre");
   Sostituisce(elenco, G::LunghezzaLibera, c[3], 0, "La distanza delle barre dal bordo");
   Sostituisce(elenco, G::LunghezzaLibera, c[4], 0, "Il raggio interno");

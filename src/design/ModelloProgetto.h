@@ -166,8 +166,13 @@ class ModelloProgetto : public Matematica::Equazione {
   int DiametroMassimoBarre() const;
   // Whether the bars of the largest diameter, inside their stirrups, miss
   // room on either side of the centre of a section whose smaller side is
-  // lato; a box then names the cover.
+  // lato, or the legs asked do not fit it; a box then names the width, the
+  // legs or the cover.
   bool CopriferroRifiutato(float lato) const;
+  // A width in which the legs asked do not fit, each stirrup with its two
+  // bends, its holders and a bar between the legs, is refused with a box
+  // that names the legs, the least width and the fewer legs that fit.
+  bool BracciRifiutati(float base) const;
   // A section designed beyond 100 m, or too narrow for its bars, is refused
   // with a box that names the value; the depth holds them by its own rule
   // of three times their distance from the edge.
@@ -220,9 +225,14 @@ class ModelloProgetto : public Matematica::Equazione {
   struct ProvaImpossibile : std::domain_error {
     ProvaImpossibile() : std::domain_error("prova") {}
   };
-  // The least width: the holders (two bars of the largest tension diameter
-  // without stirrups) in one layer; the least depth: three bar distances.
-  float BaseMinima() const;
+  // The least width of the beam drawn, to the four digits shown: its legs
+  // with the holders in their bends the clear spacing apart (two bars of the
+  // largest tension diameter side by side without stirrups), and the bars
+  // more than a diameter from the centre; *copriferro tells whether the
+  // latter sets it. The least depth: three bar distances.
+  float BaseMinima(bool* copriferro = nullptr) const;
+  // mm up to the four significant digits shown; beyond it when oltre.
+  static float PerEccesso(double mm, bool oltre = false);
   float AltezzaMinima() const { return 3 * DistanzaFerri; }
   // Width that nBarre bars, their diameters adding up to sommaDiametri, take
   // in one layer inside the stirrups, a clear spacing of the larger of fiMax
@@ -343,9 +353,9 @@ class ModelloProgetto : public Matematica::Equazione {
   // The least width in which the drawing puts the bottom (or top) bars in
   // one row; from the width they take side by side.
   float LarghezzaUnaFila(bool inferiore);
-  // The least width from the rounded one up in which the holders stand the
-  // clear spacing apart.
-  float LarghezzaReggi();
+  // The least width, to the four digits shown, in which the legs fit and
+  // the holders in their bends stand the clear spacing apart.
+  float LarghezzaReggi() const;
   // Steel per cubic metre of concrete, kg/m3, stirrups included.
   float IncidenzaAcciaio(float AsEffettiva, float AsCompressaEff);
   void OsservazioniScrive(const std::string& testo);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/Staffe.h"
 #include "design/ModelloProgetto.h"
 #include "model/Formato.h"
 #include "model/GeneraleTesto.h"
@@ -286,12 +287,35 @@ bool ModelloProgetto::CopriferroRifiutato(float lato) const {
   // Bar axes at cover + stirrup + d/2 from the faces, short of lato/2 - d:
   // a width under 2 stirrups + 3 d fits no cover, and is named itself.
   const double minimo = 2.0 * staffe + 3.0 * barra;
+  // Legs that do not fit are named before the cover they leave no room for.
+  if (lato > minimo && BracciRifiutati(lato)) return true;
   const std::string motivo =
       lato > minimo ? Intervalli::CopriferroFuori(Stato.CopriferroProgetto,
                                                   static_cast<double>(lato) - 2.0 * staffe - barra, barra)
                     : Intervalli::LatoSenzaCopriferro(lato, minimo, "B");
   if (motivo.empty()) return false;
   platform::MsgBox(motivo, platform::Pulsanti::Ok, platform::Icona::Critica);
+  return true;
+}
+
+bool ModelloProgetto::BracciRifiutati(float base) const {
+  if (Stato.SenzaStaffe) return false;
+  const double staffa = Stato.DiametroStaffe;
+  auto minima = [&](int bracci) {
+    return Staffe::BaseMinima(bracci, staffa, Stato.DiametroReggistaffe,
+                              2 * Stato.CopriferroProgetto + staffa, 0, DiametroMassimoBarre());
+  };
+  const int n = std::max(Stato.NumeroBracci, 2);
+  if (!(base < minima(n))) return false;
+  int meno = n - 2;
+  while (meno >= 2 && base < minima(meno)) meno -= 2;
+  std::string testo = "B = " + LunghezzaTesto(base) + ": le staffe a " + std::to_string(n) +
+                      " bracci non vi stanno: occorre una base di almeno " +
+                      LunghezzaTesto(PerEccesso(minima(n))) +
+                      ";\r\nogni staffa deve contenere le sue due piegature, i reggistaffe e una "
+                      "barra fra i bracci.";
+  if (meno >= 2) testo += " A " + std::to_string(meno) + " bracci le staffe vi stanno.";
+  platform::MsgBox(testo, platform::Pulsanti::Ok, platform::Icona::Critica);
   return true;
 }
 

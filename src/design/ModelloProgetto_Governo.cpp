@@ -13,16 +13,20 @@ using VariabiliPubbliche::Stato;
 void ModelloProgetto::MinimaSegnala(double minimo) {
   const double x = IncognitaAltezza ? AltezzaSezione : BaseSezione;
   const std::string misura = " (" + LunghezzaTesto(x) + ")";
+  bool centro = false;
   if (IncognitaAltezza)
     governo_ = "Governa l'altezza minima, tre volte la distanza delle barre dal bordo" + misura;
-  else if (x <= minimo * (1 + 1E-6))
-    governo_ = std::string("Governa la base minima che contiene ") +
-               (Stato.NumeroBracci > 0 ? "i reggistaffe" : "le barre") + " in un solo strato" +
-               misura;
-  else
+  else if (x > minimo * (1 + 1E-6))
     governo_ =
         "Governa la base minima in cui le barre presenti raggiungono la deformazione richiesta" +
         misura;
+  else if (BaseMinima(&centro); centro)
+    governo_ = "Governa la base minima in cui le barre stanno a più di un diametro dal centro "
+               "della sezione" + misura;
+  else
+    governo_ = std::string("Governa la base minima che contiene ") +
+               (Stato.NumeroBracci > 0 ? "i reggistaffe" : "le barre") + " in un solo strato" +
+               misura;
 }
 
 bool ModelloProgetto::DimensioneArrotondata() const {
@@ -40,8 +44,10 @@ bool ModelloProgetto::DeformazioneSezioneMostrata() {
   if (Stato.TipoVerificaProgetto != 0) return false;
   bool piuFile = false;
   std::vector<Strato> strati = StratiEffettivi(&piuFile);
-  // The strain asked stays where the section shown is the one sized at it.
-  if (governo_.empty() && !DimensioneArrotondata() && !piuFile) return false;
+  // The strain asked stays where the section shown is the one sized at it;
+  // with both dimensions fixed none is asked, the bars drawn give it.
+  const bool fissa = Stato.DimensioneFissa == 2;
+  if (!fissa && governo_.empty() && !DimensioneArrotondata() && !piuFile) return false;
   // The trial rectangle is compressed on top: a beam under a negative
   // moment, tension bars on top, is turned over.
   if (SegnoMomento != 1)
@@ -50,10 +56,13 @@ bool ModelloProgetto::DeformazioneSezioneMostrata() {
   SezCARettCrea(sezione, BaseArrotondata, AltezzaArrotondata, strati, Stato.RapportoN);
   MomentoUltimoProva(sezione);
   EpsSDelProgetto = sezione.Eps_s_max;
+  if (fissa) Stato.EpsSProgetto = EpsSDelProgetto;
   return piuFile;
 }
 
 void ModelloProgetto::GovernoScrive(bool piuFile) {
+  // Both dimensions given: nothing governs them, the strain shown is the bars'.
+  if (Stato.DimensioneFissa == 2) return;
   const bool altezza = Stato.DimensioneFissa == 1;
   const std::string mostrata = LunghezzaTesto(altezza ? AltezzaArrotondata : BaseArrotondata);
   std::string testo = governo_;
@@ -101,7 +110,13 @@ bool ModelloProgetto::BaseAllargaAlleBarre() {
     StratiEffettivi(&piuFile);
     return !piuFile;
   };
-  if (stanno()) return true;
+  if (stanno()) {
+    // Rounded up past the width its bars need in one row: that width is told.
+    if (!UnaFila(BaseSezione, true) || !UnaFila(BaseSezione, false))
+      governo_ = "Governano le barre, in un solo strato in una base di " +
+                 LunghezzaTesto(LarghezzaBarre());
+    return true;
+  }
   // Widened to the bars, or by a tenth, a few rounds: less steel in a wider
   // section may take fewer bars.
   for (int k = 0; k < 8 && !stanno(); ++k)

@@ -16,7 +16,7 @@ namespace {
 constexpr int MaxPassiRicerca = 101;
 
 constexpr const char* SoliReggistaffe =
-    "Il momento resistente è portato dai dai soli reggistaffe,\r\nanche senza calcestruzzo!";
+    "Il momento resistente è portato dai soli reggistaffe,\r\nanche senza calcestruzzo!";
 
 }  // namespace
 
@@ -26,12 +26,28 @@ float ModelloProgetto::LarghezzaStrato(int nBarre, double sommaDiametri, double 
                             SezioneCA::LarghezzaFila(nBarre, sommaDiametri, fiMax));
 }
 
-float ModelloProgetto::BaseMinima() const {
-  if (Stato.NumeroBracci > 0)
-    return LarghezzaStrato(Stato.NumeroBracci, Stato.NumeroBracci * Stato.DiametroReggistaffe,
-                           Stato.DiametroReggistaffe);
-  const int fi = DiametriTesi.empty() ? 0 : *std::max_element(DiametriTesi.begin(), DiametriTesi.end());
-  return LarghezzaStrato(2, 2.0 * fi, fi);
+float ModelloProgetto::PerEccesso(double mm, bool oltre) {
+  if (!(mm > 0)) return static_cast<float>(mm);
+  const double passo = std::pow(10.0, std::floor(std::log10(mm)) - 3);
+  double x = std::ceil(mm / passo - 1E-3) * passo;
+  if (oltre && x <= mm) x += passo;
+  return static_cast<float>(x);
+}
+
+float ModelloProgetto::BaseMinima(bool* copriferro) const {
+  const double staffa = Stato.SenzaStaffe ? 0 : Stato.DiametroStaffe;
+  double b;
+  if (Stato.NumeroBracci > 0) {
+    b = LarghezzaReggi();
+  } else {
+    const int fi =
+        DiametriTesi.empty() ? 0 : *std::max_element(DiametriTesi.begin(), DiametriTesi.end());
+    b = LarghezzaStrato(2, 2.0 * fi, fi);
+  }
+  // The bars more than a diameter from the centre (CopriferroRifiutato).
+  const double centro = 2 * (Stato.CopriferroProgetto + staffa) + 3.0 * DiametroMassimoBarre();
+  if (copriferro) *copriferro = centro >= b;
+  return centro >= b ? PerEccesso(centro, true) : PerEccesso(b);
 }
 
 std::optional<double> ModelloProgetto::Residuo(double x) {

@@ -141,13 +141,7 @@ std::string ModelloProgetto::AvvisiCostruzione() {
     aggiungi("Armatura tesa pari al " + Formattazione::Formato(100 * AsTesaEffettiva / bh, "0.0") +
              "% di b·h, oltre il 4%: aumentare le dimensioni della sezione.");
   // Rounded up at the four digits shown: never a width under the least.
-  auto base = [](float mm) {
-    const double larghezza = VariabiliPubbliche::LunghezzaDaMm(mm);
-    const double passo = std::pow(10.0, std::floor(std::log10(larghezza)) - 3);
-    return " una base di " +
-           VariabiliPubbliche::FormattaValore(Arrotonda(larghezza, passo), true) + " " +
-           Stato.UnitaLunghezza + ".";
-  };
+  auto base = [](float mm) { return " una base di " + LunghezzaTesto(PerEccesso(mm)) + "."; };
   for (const bool inferiore : {SegnoMomento == 1, SegnoMomento != 1}) {
     if (UnaFila(BaseArrotondata, inferiore)) continue;
     const bool tenuto = Trave->InterferroTenuto(inferiore);

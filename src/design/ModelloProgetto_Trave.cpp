@@ -126,6 +126,10 @@ float ModelloProgetto::LarghezzaUnaFila(bool inferiore) {
   return LarghezzaMinima(affiancate, [this, inferiore] { return !Trave->PiuFile(inferiore); });
 }
 
-float ModelloProgetto::LarghezzaReggi() {
-  return LarghezzaMinima(BaseArrotondata, [this] { return Trave->ReggiDistanziati(); });
+float ModelloProgetto::LarghezzaReggi() const {
+  const double staffa = Stato.DiametroStaffe;
+  return PerEccesso(Staffe::BaseMinima(Stato.NumeroBracci, staffa, Stato.DiametroReggistaffe,
+                                       2 * Stato.CopriferroProgetto + staffa,
+                                       SezioneCA::Interferro(Stato.DiametroReggistaffe),
+                                       DiametroMassimoBarre()));
 }

@@ -97,8 +97,10 @@ constexpr Intervallo Tabella[] = {
      "rapporto fra i momenti resistenti delle travi e dei pilastri che si incontrano nel nodo"},
     // 4 mm, the thinnest stirrup a check takes; 50 mm, the thickest bar rolled.
     {"Il diametro", 4, 50, false, "mm", 1, "dalla staffa più sottile alla barra più grossa"},
+    // Rows and bars are counted in 16-bit integers.
+    {"Il numero", 0, 32767, false, "", 1, "righe, barre e cavi si contano con interi di 16 bit"},
 };
-static_assert(std::size(Tabella) == static_cast<std::size_t>(Grandezza::Diametro) + 1);
+static_assert(std::size(Tabella) == static_cast<std::size_t>(Grandezza::NumeroElementi) + 1);
 
 double Arrotondato(double v, int cifre) {
   char testo[40];

@@ -42,6 +42,7 @@ enum class Grandezza {
   Periodo,
   RapportoMomenti,
   Diametro,
+  NumeroElementi,
 };
 
 struct Intervallo {

@@ -47,6 +47,7 @@ void FrmSismica::AbilitaDatiComuni(bool inferiore) {
   const bool circolare = Stato.PilastroCorrente.Circolare();
   for (int i : {9, 10, 0, 1, 4}) Controllo("PilastroTxt", i).SetEnabled(inferiore || circolare);
   for (int i : {11, 12, 6, 8, 15}) Controllo("PilastroTxt", i).SetEnabled(inferiore || !circolare);
+  Controllo("ComboBarrePil", 2).SetEnabled(inferiore || !circolare);
 }
 
 void FrmSismica::PremiSezioneCorrente() {

@@ -1,4 +1,5 @@
 // The column's end sections shown in the window and copied between ends.
+#include "analysis/TestoSingolo.h"
 #include "model/Formato.h"
 #include "model/VariabiliPubbliche.h"
 #include "platform/MsgBox.h"
@@ -9,8 +10,9 @@ using Sismica::Stato;
 
 namespace {
 
+// The digits typed: 212.3 mm held in 32 bits is 21,23 cm, not 21,2300003.
 std::string Lunghezza(float mm) {
-  return Formattazione::TestoNumero(VariabiliPubbliche::LunghezzaDaMm(mm));
+  return TestoSingolo(static_cast<float>(VariabiliPubbliche::LunghezzaDaMm(mm)));
 }
 
 std::string Numero(float x) { return Formattazione::TestoNumero(x); }

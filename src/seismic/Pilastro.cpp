@@ -166,8 +166,10 @@ void Pilastro::MemorizzaDatiPilastri(platform::Form& finestra) {
     matrice_(1, 5) = lunghezza(15);
     matrice_(1, inferiore ? 12 : 6) = static_cast<float>(numero(7));
     matrice_(1, DiametroCircolare[inferiore]) = diametro(1);
-    // The top's hoop follows the bottom's.
-    matrice_(1, StaffaCircolare[inferiore]) = inferiore ? diametro(2) : matrice_(1, 14);
+    // One hoop for the column, given at the bottom: the top's follows it at
+    // once, so that the file and the checks of either end hold the one shown.
+    if (inferiore) matrice_(1, 14) = diametro(2);
+    matrice_(1, 8) = matrice_(1, 14);
     matrice_(1, PassoCriticoCircolare[inferiore]) = lunghezza(5);
     return;
   }

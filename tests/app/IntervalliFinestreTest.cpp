@@ -206,11 +206,9 @@ TEST(IntervalliFinestre, EachRangeTypedJustInsideAndJustOutsideInTheWindowThatRe
       {G::Periodo, F::Duttilita, "txtCoeff_2", "10", "10,1", "T1 = 10,1 s"},
       {G::RapportoMomenti, F::Capacity, "txtCoeffC_0", "10", "10,1", "r sez. inferiore = 10,1"},
       {G::RapportoMomenti, F::Capacity, "txtCoeffC_1", "0", "-0,1", "r sez. superiore = -0,1"},
-      // The width of the first design, 2 x (20 + 8) + 4 x 12 + 3 x 20 = 164 mm,
-      // stirrups of 8, bars up to 20: the cover stays below
-      // (164 - 2 x 8 - 20) / 2 - 20 = 44 mm; said in the boxes' cm.
-      {G::Lunghezza, F::Progetto, "txtPro_0", "4,3", "4,4",
-       "c = 4,4 cm: deve essere maggiore o uguale a 0 e minore di 4,4 cm"},
+      // The width designed grows with the cover, its bars more than a diameter from
+      // the centre: only a cover beyond the lengths' range is refused.
+      {G::Lunghezza, F::Progetto, "txtPro_0", "4,4", "10000,1", "c = 10000,1 cm: deve essere"},
       {G::Lunghezza, F::Progetto, "F_Mxsd_0", "100", "100000000000", "H = "},
   };
   for (const Riga& r : righe) {

@@ -174,6 +174,9 @@ TEST(VerificaMain, RefusedSectionsSayWhyInOneBox) {
   Cerchio(f, {"15", "8", "2", "0,028", "0"});
   Calcola(f);
   EXPECT_FALSE(f.main->DatiErrati);
+  f.C("F_Es", 0).SetText("50000");  // the double click on the picture, as the commands
+  QTest::mouseDClick(f.Widget("Figura"), Qt::LeftButton);
+  EXPECT_EQ(f.ambiente.box.Testi().back(), NonEseguito + "Es = 50000" + Es);
 }
 
 // Named as the engineer reads the box, or the cell by its row and column.

@@ -162,12 +162,19 @@ TEST_F(ProgettoProva, InputsBroughtWithinRange) {
   Stato.DimensioneFissa = 1;
   EXPECT_FALSE(modello_.LeggiDati());
   // 1 mm holds no cover: stirrups of 8 and bars of 20 need 2 x 8 + 3 x 20 = 76 mm, named by
-  // the width; at 77 a cover under (77 - 16 - 20) / 2 - 20 = 0.5 fits.
-  for (const auto& [b, c, atteso] :
-       {std::tuple{1.0, 0.0, "B = 1 mm: deve essere maggiore di 76 mm;"}, {77.0, 0.4, ""}}) {
+  // the width; at 77 a cover under (77 - 16 - 20) / 2 - 20 = 0.5 fits. Each stirrup, holders of
+  // 12 in its bends (x1 = 12.93), i >= max(5 x 8, 2 x1 + 12, 20 + 8) = 40: 4 legs b >= 48 + 3 x
+  // 40 = 168, 6 legs 248, named before the cover; 10 cm takes 2 legs, (100 - 36) / 2 - 20 = 12.
+  const std::string legs = "bracci non vi stanno: occorre una base di almeno ";
+  for (const auto& [b, c, bracci, atteso] :
+       {std::tuple{1.0, 0.0, "2", std::string("B = 1 mm: deve essere maggiore di 76 mm;")},
+        {77.0, 0.4, "2", ""}, {100.0, 20.0, "4", "B = 100 mm: le staffe a 4 " + legs + "168 mm;"},
+        {168.0, 20.0, "4", ""}, {100.0, 20.0, "6", "B = 100 mm: le staffe a 6 " + legs + "248 mm;"},
+        {100.0, 20.0, "2", "c = 20 mm: deve essere maggiore o uguale a 0 e minore di 12 mm;"}}) {
     Dati(150, 0, 500, b, c);
+    C("ComboBracci").SetText(bracci);
     msg_.Svuota();
-    EXPECT_EQ(modello_.LeggiDati(), *atteso == 0);
+    EXPECT_EQ(modello_.LeggiDati(), atteso.empty());
     const std::string primo = msg_.Testi().empty() ? "" : msg_.Testi()[0];
     EXPECT_EQ(primo.substr(0, primo.find('\r')), atteso);
   }

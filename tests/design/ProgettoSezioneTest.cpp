@@ -198,6 +198,62 @@ TEST_F(FinestraProgetto, EffettiviCarryTheDesignIntoTheMainWindowsVerification) 
   EXPECT_EQ(p->Form().Controllo("txtEpsS").Text(), eps);
 }
 
+// Holders of 16 in the bends of stirrups of 10 under 4 cm, x1 = 25 - 12 / sqrt 2 = 16.51 from the
+// leg axes. 18 cm, 6 legs: i >= max(5 x 10, 2 x1 + 16, 20 + 10) = 50, b >= 90 + 5 i = 340; 2 legs
+// fit (90 + 50): refused. 25 cm, 2 legs, 180 kNm, bars 12 to 16, holders at (+-63.49, 61.51): the
+// second row of 12s, at 45 + 5 + 6 + 32 = 88, 26.49 above them, keeps 34 between centres from dx
+// = sqrt(34² - 26.49²) = 21.32 on: its gap +-(63.49 - 21.32 + 26) = +-68.16 takes three, at 0 and
+// +-(68.16 - (136.33 - 36) / 4 - 6) = +-37.08, 23.4 clear. 30 x 50 fixed, 180 kNm: 2φ12+1φ18+2φ20
+// at 36.93, 37, 38 up, all yielding: 17/21 fcd 300 x + 226.2 fyd = 1109.0 fyd, x = 100.43, eps_s
+// = 3.5 (463.07 - x) / x = 12.64 per mille = 6.46 eps_yd, x/d 0.217, delta 0.44 + 1.25 x/d = 0.711.
+TEST_F(FinestraProgetto, LegsThatFitBarsClearInThePlaneAndTheStrainOfTheBarsDrawn) {
+  ASSERT_NE(p, nullptr);
+  auto scegli = [this](const char* nome, const char* testo) {
+    auto* c = p->findChild<QComboBox*>(nome);
+    c->setCurrentIndex(c->findText(testo, Qt::MatchStartsWith));
+  };
+  Clic("OptionFissa", 1);
+  scegli("ComboReggi", "16");
+  scegli("ComboStaffe", "10");
+  Bracci("6");
+  for (auto [nome, i, testo] :
+       {std::tuple{"txtPro", 0, "4"}, {"txtSez", 1, "18"}, {"F_Mxsd", 0, "60"}})
+    Batti(nome, i, testo);
+  EXPECT_EQ(f.ambiente.box.Mostrati().back().testo,
+            "B = 18 cm: le staffe a 6 bracci non vi stanno: occorre una base di almeno 34 cm;\r\n"
+            "ogni staffa deve contenere le sue due piegature, i reggistaffe e una barra fra i "
+            "bracci. A 2 bracci le staffe vi stanno.");
+  EXPECT_FALSE(p->Form().Controllo("Command1").Enabled());
+  Bracci("2");
+  scegli("DiaMin", "12");
+  for (auto [nome, i, testo] : {std::tuple{"DiaMax", platform::SenzaIndice, "16"},
+                                {"txtSez", 1, "25"}, {"F_Mxsd", 0, "180"}})
+    Batti(nome, i, testo);
+  EXPECT_EQ(p->Form().Controllo("LblArmatura", 0).Text(), "2φ16+7φ12");
+  const std::vector<SezioneCA::FerroTrave> ferri = p->Modello().Trave->FerriTrave();
+  for (double x : {-37.08, 0.0, 37.08})
+    EXPECT_EQ(std::count_if(ferri.begin(), ferri.end(), [x](const SezioneCA::FerroTrave& b) {
+                return std::hypot(b.x - x, b.y - 88) < 0.01;
+              }), 1) << x;
+  Clic("OptionFissa", 2);
+  scegli("ComboReggi", "12");
+  scegli("ComboStaffe", " 8");
+  scegli("DiaMin", "16");
+  for (auto [nome, i, testo] : {std::tuple{"DiaMax", platform::SenzaIndice, "20"},
+                                {"txtPro", 0, "2"}, {"txtSez", 1, "30"}, {"txtSez", 0, "50"}})
+    Batti(nome, i, testo);
+  EXPECT_EQ(p->Form().Controllo("LblArmatura", 0).Text(), "2φ12+1φ18+2φ20");
+  EXPECT_EQ(p->Form().Controllo("txtEpsS").Text(), "6,46");
+  EXPECT_EQ(p->Form().Controllo("txtxSud", 0).Text(), "0,217");
+  EXPECT_EQ(p->Form().Controllo("txtxSud", 1).Text(), "0,711");
+  Clic("cmdInsDati", 0);
+  f.Clic("btnCalcola");
+  EXPECT_NEAR(Generale::ValNumero(f.C("F_eps_s", 0).Text()) / 1000 * Stato.ModuloEs / Stato.Fyd[0],
+              Numero("txtEpsS"), 0.02);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_NEAR(Generale::ValNumero(f.C("F_x_su_d", i).Text()), Numero("txtxSud", i), 2e-3);
+}
+
 }  // namespace
 
 namespace {
@@ -320,13 +376,13 @@ TEST_F(FinestraProgetto, TheLimitThatGovernsShowsItsStrain) {
   equilibrio(150e6);
   barre(300);
   Batti("F_Mxsd", 0, "5");
-  EXPECT_NE(p->Form().Controllo("txtOsservazioni").Text().find("(16,4 cm), arrotondata a 20 cm: "),
+  EXPECT_NE(p->Form().Controllo("txtOsservazioni").Text().find("(22,16 cm), arrotondata a 25 cm: "),
             std::string::npos);
   Batti("TextArrotonda", 1, "0");
   // 5 kNm: the holders alone, in the least width; 400 kNm: the strain asked.
   Batti("F_Mxsd", 0, "5");
   EXPECT_NE(p->Form().Controllo("txtOsservazioni").Text().find(
-                "Governa la base minima che contiene i reggistaffe in un solo strato (16,4 cm): "),
+                "Governa la base minima che contiene i reggistaffe in un solo strato (22,16 cm): "),
             std::string::npos);
   // 2 legs, 400 kNm: x = 3.5 / 13.5 462 = 119.8, A' = 2φ12 yields, b = 640, As = 2473 mm2, 2247
   // beyond the holders: at most 12 bars (12φ16 = 2413; 13 weigh more), 566 / 13 = 43.5 >= 40 apart

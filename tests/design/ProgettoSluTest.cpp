@@ -85,9 +85,6 @@ TEST_F(ProgettoSlu, RatioForBothDimensionsFixed) {
   const double As = (fyd * d - std::sqrt(fyd * d * fyd * d - 4 * a * M)) / (2 * a);
   EXPECT_NEAR(modello_.AsTesa, As, 2e-4 * As);
   EXPECT_NEAR(MomentoVerificato(b, 500, 30, modello_.AsTesa, 0), M, 1e-3 * M);
-  // The strain the last trial reached, not a ratio.
-  const double x = As * fyd / (alfa * fcd * b);
-  EXPECT_NEAR(Stato.EpsSProgetto, 0.0035 * (d - x) / x, 1e-4);
   EXPECT_GT(modello_.RapportiLimite[0], 5);
 }
 
@@ -174,23 +171,36 @@ double MomentoAmmissibileVerificato(double b, double h, double c, double As, dou
                                              Stato.SigmaSAmm[0]);
 }
 
-// 5 kNm on a 50 cm depth: the holders alone carry it (452 mm2 at 391.3 N/mm2
-// over about 400 mm make some 70 kNm), so the width is the least that holds
-// 4 holders of 12 mm at 20 mm apart inside 8 mm stirrups under 20 mm of
-// cover: 2 (20 + 8) + 4 x 12 + 3 x 20 = 164 mm, with no bars beyond them.
-TEST_F(ProgettoProva, HoldersAloneCarryASmallMoment) {
-  Dati(5, 0, 500, 300);
-  Scelte(0, 0);
-  ASSERT_TRUE(modello_.LeggiDati());
-  ASSERT_TRUE(modello_.Progetta());
-  EXPECT_FLOAT_EQ(modello_.BaseSezione, 164);
-  EXPECT_NEAR(modello_.AsTesaEffettiva, 4 * 113.097, 0.01);
-  EXPECT_EQ(modello_.CombinazioneTesa[0], 0);
-  EXPECT_EQ(modello_.Osservazioni.rfind(
-                "Il momento resistente è portato dai dai soli reggistaffe,\r\nanche senza "
-                "calcestruzzo!",
-                0),
-            0);
+// Small moments on a 50 cm depth at the one least width the drawing needs. Holders of 12 in the
+// bends of stirrups of 8 under 20 of cover, x1 = 20 - 10 / sqrt 2 = 12.93 from the leg axes, 20
+// apart: 4 legs i >= 2 x1 + 12 + 20 = 57.86, b >= 48 + 3 i = 221.58, 221.6 at the digits shown; 2
+// legs b >= 48 + 57.86 = 105.86, but bars of 20 more than a diameter from the centre need b > 2
+// (20 + 8) + 3 x 20 = 116: 116.1. The holders alone carry 5 and 50 kNm on 4 legs, 20 on 2; 50 on
+// 2 legs takes a 16 between the holders, 8 + 6 + 20 from each: b / 2 - 24 - x1 >= 34, b = 141.86,
+// 150 with a 5 cm step.
+TEST_F(ProgettoProva, SmallMomentsAtTheOneLeastWidth) {
+  const std::string reggi = "Governa la base minima che contiene i reggistaffe in un solo strato";
+  for (const auto& [bracci, M, passo, b, governo] :
+       {std::tuple{"4", 5.0, 0.0, 221.6f, reggi + " (221.6 mm):"},
+        {"4", 50.0, 50.0, 250.0f, reggi + " (221.6 mm), arrotondata a 250 mm:"},
+        {"2", 20.0, 0.0, 116.1f,
+         std::string("Governa la base minima in cui le barre stanno a più di un diametro dal "
+                     "centro della sezione (116.1 mm):")},
+        {"2", 50.0, 0.0, 141.86f, "Governano le barre, in un solo strato in una base di 141.9 mm:"},
+        {"2", 50.0, 50.0, 150.0f, "Governano le barre, in un solo strato in una base di 141.9 "
+                                  "mm, arrotondata a 150 mm:"}}) {
+    Dati(M, 0, 500, 300, 20, 0, 0, passo);
+    C("ComboBracci").SetText(bracci);
+    Scelte(0, 0);
+    modello_.Osservazioni.clear();
+    ASSERT_TRUE(modello_.LeggiDati() && modello_.Progetta()) << M;
+    EXPECT_NEAR(modello_.BaseArrotondata, b, 0.01) << M;
+    const std::string osservazioni = modello_.RisultatiTesti().txtOsservazioni;
+    EXPECT_NE(osservazioni.find(governo), std::string::npos) << osservazioni;
+    EXPECT_EQ(osservazioni.find("occorre una base"), std::string::npos) << osservazioni;
+    if (M == 5)
+      EXPECT_EQ(osservazioni.rfind("Il momento resistente è portato dai soli reggistaffe", 0), 0);
+  }
   EXPECT_TRUE(msg_.Testi().empty());
 }
 

@@ -17,6 +17,7 @@
 #include "platform/MsgBoxScriptato.h"
 #include "platform_qt/AppQt.h"
 #include "seismic/FrmCoefficienti.h"
+#include "seismic/FileSismica.h"
 #include "seismic/FrmSismica.h"
 
 using Sismica::Stato;
@@ -158,6 +159,13 @@ TEST_F(FinestraSismicaQt, CircularColumnKeepsItsOwnRowAndCopiesOnYes) {
   messaggi.Svuota();
   Clic("cmdCopiaSezione");
   EXPECT_TRUE(messaggi.Mostrati().empty());
+  Clic("CmdSezionePil_3");
+  Scrivi("PilastroTxt_6", "212,3");
+  F().findChild<QComboBox*>("ComboBarrePil_2")->setCurrentText("10");  // the top's hoop follows at once
+  Clic("CmdSezionePil_2");
+  const std::string blocco = Sismica::Testo();  // what a save writes
+  for (const char* estremo : {"CmdSezionePil_3", "CmdSezionePil_2"}) Clic(estremo);
+  EXPECT_EQ(Sismica::Testo() + T("PilastroTxt_6").toStdString(), blocco + "212,3");  // the radius as typed
 }
 
 // Materials changed elsewhere while the window was open show on its return.

@@ -145,7 +145,7 @@ TEST_F(MemorizzaPilastro, CircularTopTakesTheBottomsHoop) {
   EXPECT_EQ(p.MatriceSezionePilastro(1, 13), 20);
   EXPECT_EQ(p.MatriceSezionePilastro(1, 14), 10);
   EXPECT_EQ(p.MatriceSezionePilastro(1, 17), 80);
-  EXPECT_EQ(p.MatriceSezionePilastro(1, 8), 0);
+  EXPECT_EQ(p.MatriceSezionePilastro(1, 8), 10);  // the top follows at once
   p.SezioneInferiore = false;
   finestra.Controllo("ComboBarrePil", 2).SetText("6");
   p.MemorizzaDatiPilastri(finestra);
