@@ -130,7 +130,11 @@ bool SezioneCA::CalcolaDominioMxMyRapporto(float MxEd, float MyEd, const Vettore
   const int k = uscita.lato;
   // No side on the acting direction, or the closing one back to angle 0.
   if (k == 0 || k >= nPunti) return true;
-  return RaffinaAngoloDominioMxMy(MxEd, MyEd, Teta(k), Teta(k + 1), angolo, forchetta);
+  if (!RaffinaAngoloDominioMxMy(MxEd, MyEd, Teta(k), Teta(k + 1), angolo, forchetta))
+    return false;
+  // The last point of the sweep is its first: the angle stays within a turn.
+  if (angolo == Teta(nPunti)) angolo = Teta(1);
+  return true;
 }
 
 bool SezioneCA::RaffinaAngoloDominioMxMy(float MxEd, float MyEd, float teta1, float teta2,
