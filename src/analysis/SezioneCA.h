@@ -487,23 +487,18 @@ class SezioneCA : private AcciaiSezione {
   struct ForchettaMxMy {
     double mx = 0, my = 0, zero = 0;
   };
-  // The angle (degrees) at which the line through the origin and (MxEd,
-  // MyEd) crosses the domain on the side of the acting moments, and its
-  // bracket; false when an ultimate run of the refinement fails.
+  // The angle (degrees) at which the ray from the origin along (MxEd, MyEd)
+  // leaves the domain, and its bracket; false when an ultimate run of the
+  // refinement fails.
   bool CalcolaDominioMxMyRapporto(float MxEd, float MyEd, const Vettore<float>& Mx,
                                   const Vettore<float>& My, int nPunti,
                                   const Vettore<float>& Teta, float& angolo,
                                   ForchettaMxMy& forchetta);
-  // Of the crossings 1 and 2 (xi, yi, lati), the one on the side of MEd; with
-  // one crossing, that one.
-  static void ScegliIntersezione(float MxEd, float MyEd, const Vettore<double>& xi,
-                                 const Vettore<double>& yi, const Vettore<int>& lati, int ni,
-                                 double& x, double& y, int& lato);
   // The domain sampled about every degree from teta1 to teta2: the sampled
-  // angle that starts the sub-segment the line a x + b y + c = 0 crosses,
-  // and the couple at that sub-segment's end into forchetta.
-  bool RaffinaAngoloDominioMxMy(float teta1, float teta2, double a, double b, double c,
-                                float& angolo, ForchettaMxMy& forchetta);
+  // angle that starts the sub-segment the ray along (MxEd, MyEd) leaves
+  // through, and the couple at that sub-segment's end into forchetta.
+  bool RaffinaAngoloDominioMxMy(float MxEd, float MyEd, float teta1, float teta2, float& angolo,
+                                ForchettaMxMy& forchetta);
   void MostraDominioMxMy(int nPunti, Finestre::FinestraDominio& finestra,
                          const Vettore<float>& Teta, const Vettore<float>& Mx,
                          const Vettore<float>& My, const std::string& titolo, float MxEd,

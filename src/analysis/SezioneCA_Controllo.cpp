@@ -64,9 +64,19 @@ std::string FuoriDalCalcestruzzo(const Poligono& contorno, int n, const Vettore<
          "sezione, non in un foro.";
 }
 
-// Why the outline cannot be a section, the cut named by its vertices.
-std::string DifettoDelContorno(const Poligono::DifettoLati& difetto) {
+const std::string SenzaArea = "Il contorno della sezione non ha area.";
+
+// Why the outline cannot be a section, the cut named by its vertices. Sides
+// that touch because the outline is thinner than the distance within which
+// its points are one are that thinness.
+std::string DifettoDelContorno(const Poligono& contorno) {
   using D = Poligono::DifettoLati;
+  const D difetto = contorno.DifettoDeiLati();
+  double xMin, xMax, yMin, yMax, tolleranza;
+  contorno.MaxMin(xMin, xMax, yMin, yMax, &tolleranza);
+  const double spessore = difetto.tipo == D::Incrocio ? contorno.Spessore(tolleranza) : -1;
+  if (spessore == 0) return SenzaArea;
+  if (spessore > 0) return Intervalli::ContornoSottile(spessore, tolleranza);
   const std::string taglio = "Il taglio dal vertice " + std::to_string(difetto.taglio) +
                              " al vertice " + std::to_string(difetto.taglio + 1);
   switch (difetto.tipo) {
@@ -113,10 +123,9 @@ std::string SezioneCA::DatiNonValidi() const {
   const Vettore<float> punto{xPtoCalcoloM, yPtoCalcoloM};
   motivo = PrimoFuori(Grandezza::Coordinata, 2, punto, "Il punto dei momenti");
   if (!motivo.empty()) return motivo;
-  motivo = DifettoDelContorno(Contorno->DifettoDeiLati());
+  motivo = DifettoDelContorno(*Contorno);
   if (!motivo.empty()) return motivo;
-  if (Contorno->nVertici() < 3 || Contorno->AreaNulla(true))
-    return "Il contorno della sezione non ha area.";
+  if (Contorno->nVertici() < 3 || Contorno->AreaNulla(true)) return SenzaArea;
   motivo = AcciaiFuori(*this);
   // Bars alone have no concrete to lie in.
   const VariabiliPubbliche::StatoProgramma& stato = VariabiliPubbliche::Stato;

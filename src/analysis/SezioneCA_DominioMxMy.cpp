@@ -9,7 +9,6 @@
 #include "analysis/DirezioneMomento.h"
 #include "analysis/SezioneCA.h"
 #include "analysis/TestoSingolo.h"
-#include "drawing/Grafica_Geometria.h"
 #include "drawing/Grafica_Polilinee.h"
 #include "drawing/MsChartBas.h"
 #include "model/Finestre.h"
@@ -120,42 +119,25 @@ bool SezioneCA::CalcolaDominioMxMyRapporto(float MxEd, float MyEd, const Vettore
     y(i) = My(i);
   }
   // Until a side is found, angle 0 alone; points within the domain's size /
-  // 1E5 of a line are on it, as for the crossings below.
+  // 1E5 of a line are on it, and crossings as close are one.
   angolo = Teta(1);
-  forchetta = {x(1), y(1), Grafica::DimensioneRelativa(x, y, nPunti, 100000)};
-  double a, b, c;
-  if (!Grafica::RettaPerDuePunti({0, MxEd}, {0, MyEd}, {1, 1}, a, b, c, 1E-6)) return true;
-  // Crossings closer than the domain's size / 1E6 are one.
-  Grafica::ImpostaZeroMaxDimen(Grafica::DimensioneRelativa(x, y, nPunti, 1000000));
-  Vettore<double> xi, yi;
-  Vettore<int> lati;
-  int ni = 0, eliminati = 0;
-  Grafica::IntersezioneRettaPoligono(a, b, c, x, y, xi, yi, nPunti, lati, ni, &eliminati);
-  if (ni == 0) return true;
-  if (ni > 2)
-    platform::MsgBox("ni = " + std::to_string(ni) +
+  const double zero = Grafica::DimensioneRelativa(x, y, nPunti, 100000);
+  forchetta = {x(1), y(1), zero};
+  const IntersezioneRaggio uscita = ScegliIntersezione(MxEd, MyEd, x, y, nPunti, true, zero);
+  if (uscita.attraversamenti > 2)
+    platform::MsgBox("ni = " + std::to_string(uscita.attraversamenti) +
                      " nella sub CalcolaDominioMxMyRapporto. Segnalare a Prof. Zendri");
-  double xc, yc;
-  int k;
-  ScegliIntersezione(MxEd, MyEd, xi, yi, lati, ni, xc, yc, k);
-  if (k >= nPunti) return true;
-  return RaffinaAngoloDominioMxMy(Teta(k), Teta(k + 1), a, b, c, angolo, forchetta);
+  const int k = uscita.lato;
+  // No side on the acting direction, or the closing one back to angle 0.
+  if (k == 0 || k >= nPunti) return true;
+  if (!RaffinaAngoloDominioMxMy(MxEd, MyEd, Teta(k), Teta(k + 1), angolo, forchetta))
+    return false;
+  // The last point of the sweep is its first: the angle stays within a turn.
+  if (angolo == Teta(nPunti)) angolo = Teta(1);
+  return true;
 }
 
-void SezioneCA::ScegliIntersezione(float MxEd, float MyEd, const Vettore<double>& xi,
-                                   const Vettore<double>& yi, const Vettore<int>& lati, int ni,
-                                   double& x, double& y, int& lato) {
-  bool prima = true;
-  if (ni >= 2)
-    prima = std::fabs(MxEd) > std::fabs(MyEd) ? Matematica::StessoSegno(MxEd, xi(1))
-                                              : Matematica::StessoSegno(MyEd, yi(1));
-  const int j = prima ? 1 : 2;
-  x = xi(j);
-  y = yi(j);
-  lato = lati(j);
-}
-
-bool SezioneCA::RaffinaAngoloDominioMxMy(float teta1, float teta2, double a, double b, double c,
+bool SezioneCA::RaffinaAngoloDominioMxMy(float MxEd, float MyEd, float teta1, float teta2,
                                          float& angolo, ForchettaMxMy& forchetta) {
   const float differenza = teta2 - teta1;
   // About one degree a step, at least one step however close the angles.
@@ -166,23 +148,24 @@ bool SezioneCA::RaffinaAngoloDominioMxMy(float teta1, float teta2, double a, dou
   Vettore<double> x(1, n), y(1, n);
   float t = teta1;
   for (int j = 1; j <= n; ++j) {
-    angoli(j) = t;
-    CalcolaTramok1(t, false);
+    // The last at the sweep's own angle: the ends are the side's, which the
+    // acting direction crosses.
+    angoli(j) = j < n ? t : teta2;
+    CalcolaTramok1(angoli(j), false);
     if (EsitoSlu != EsitoCalcoloSlu::Riuscito) return false;
     x(j) = static_cast<float>(MomentoUltimoX);
     y(j) = static_cast<float>(MomentoUltimoY);
     t += passo;
   }
-  Vettore<double> xi, yi;
-  Vettore<int> lati;
-  int m = 0;
-  Grafica::IntersezioniRettaPoligonale(a, b, c, x, y, xi, yi, n, lati, m, true);
-  // The sub-segment crossed, its far end a sub-step on; with none, teta1 alone.
-  const int j = m >= 1 ? lati(1) : 1;
-  const int fine = m >= 1 && j < n ? j + 1 : j;
+  // Of the sub-segment crossed (with none, the first), the end nearer the
+  // acting direction; the other end closes the bracket.
+  const int lato = std::max(1, ScegliIntersezione(MxEd, MyEd, x, y, n, false, forchetta.zero).lato);
+  const auto distanza = [&](int j) { return std::fabs(MxEd * y(j) - MyEd * x(j)); };
+  const int j = distanza(lato + 1) < distanza(lato) ? lato + 1 : lato;
+  const int altro = j == lato ? lato + 1 : lato;
   angolo = angoli(j);
-  forchetta.mx = x(fine);
-  forchetta.my = y(fine);
+  forchetta.mx = x(altro);
+  forchetta.my = y(altro);
   return true;
 }
 

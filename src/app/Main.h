@@ -53,7 +53,7 @@ class Main : public QMainWindow, public Finestre::FinestraMain {
   void FlexGridZoom_Click(int Index);
   void CmbCavi_Click();
   void fckControlla();
-  void AggiornaForm();
+  void AggiornaForm() override;
 
   // ---- Layouts by verification type, grid layout tables, material boxes
   void CaricaMateriali();
@@ -118,7 +118,7 @@ class Main : public QMainWindow, public Finestre::FinestraMain {
   void ControlliAsseNeutro(bool visibile) override;
   void nIterazioniOff(std::optional<int> n = std::nullopt) override;
   void SoloBarreControlli();
-  void ToolTipAzioniDaSLU();
+  void ToolTipAzioniDaSLU() override;
   void chkPrecompresso_Click();
 
   // ---- The window into the current section
@@ -171,7 +171,7 @@ class Main : public QMainWindow, public Finestre::FinestraMain {
   void btnMomentoCurvatura_solo_Click();
 
   // ---- Section into the window
-  void FormScriveDati();
+  void FormScriveDati() override;
   void ScriveFigure();
   void ScriveBarre();
   void ScriveBarreSub(int n);
@@ -181,7 +181,7 @@ class Main : public QMainWindow, public Finestre::FinestraMain {
   // negative count, or a text that is not one, counts as none.
   static int Conteggio(const std::string& testo);
   static int Conteggio(double valore);
-  void ScriveMaterialiInForm();
+  void ScriveMaterialiInForm() override;
   void ScriveMaterialiInFormAcciai(int i);
 
   // ---- Project file
@@ -313,7 +313,7 @@ class Main : public QMainWindow, public Finestre::FinestraMain {
   void cmbCaviCarica();
   void ColoraSollecitazioni(bool sluAttivo);
   // The focus to the control, when it can take it now.
-  void Fuoco(const std::string& nome, int indice = platform::SenzaIndice);
+  void Fuoco(const std::string& nome, int indice = platform::SenzaIndice) override;
   QWidget* Widget(const std::string& nome, int indice = platform::SenzaIndice) const;
   // A view item's mark inverted, and its flag with it.
   void VoceVista(const std::string& nome, int& flag);

@@ -93,7 +93,7 @@ std::string ModelloProgetto::SezioneInsufficiente(double VEd, double resistenza)
   const double b = BaseArrotondata, h = AltezzaArrotondata, d = AltezzaUtileArrotondata;
   const double fattore = VEd / resistenza;
   const std::string& unita = Stato.UnitaLunghezza;
-  auto misura = [&unita](double mm) { return FormattaValore(LunghezzaDaMm(mm), true) + " " + unita; };
+  auto misura = [&](double mm) { return FormattaValore(LunghezzaDaMm(mm), true) + " " + unita; };
   const std::string base = misura(b), baseRichiesta = misura(b * fattore);
   const std::string altezza = misura(h), altezzaRichiesta = misura(h + d * (fattore - 1));
   switch (Stato.DimensioneFissa) {

@@ -245,4 +245,12 @@ std::string CopriferroOltreLeCorde(double copriferro, double raggio, int vertici
          "ad almeno " + freccia + " (più quanto serve alla barra) o il numero di vertici del cerchio.";
 }
 
+std::string ContornoSottile(double spessore, double tolleranza) {
+  const Misura m = MisuraDi(Di(Grandezza::Lunghezza), Lunghezze::Mostrate);
+  return "Il contorno della sezione è largo appena " + Numero(Arrotondato(m.in(spessore), 6)) +
+         m.unita + ", meno della distanza minima che il programma distingue in questo contorno (" +
+         Numero(Arrotondato(m.in(tolleranza), 6)) + m.unita +
+         ", un miliardesimo della sua dimensione maggiore): la sezione non ha un'area calcolabile.";
+}
+
 }  // namespace Intervalli

@@ -94,6 +94,9 @@ std::string CopriferroCerchioFuori(double copriferro, double raggio, double ragg
 // R(1 - cos(pi/vertici)), or the polygon needs more vertices.
 std::string CopriferroOltreLeCorde(double copriferro, double raggio, int vertici,
                                    const std::string& nome);
+// The sentence for an outline spessore wide, below the distance tolleranza
+// (mm) within which the program takes two of its points for one.
+std::string ContornoSottile(double spessore, double tolleranza);
 
 // The whole number from 0 to massimo a typed text holds, blanks around it
 // aside; nothing for any other text.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "SluProva.h"
@@ -200,14 +201,16 @@ TEST(RaggioIncontraSegmento, TheCrossingMustLieOnTheActingSide) {
   EXPECT_FALSE(RaggioIncontraSegmento(0, 0, 10, -1, 10, 1, 1e-5));  // no direction
 }
 
-TEST(ScegliIntersezione, TheCrossingOnTheSideOfTheActingMoment) {
-  const Vettore<double> x{-50, 80}, y{-10, 20};
-  const Vettore<int> lati{7, 2};
-  // The larger component decides: Mx here, whose sign matches crossing 2.
-  EXPECT_EQ(SezioneProva::ScegliIntersezione(40, -5, x, y, lati, 2), 2);
-  EXPECT_EQ(SezioneProva::ScegliIntersezione(-40, 5, x, y, lati, 2), 7);
-  // My here.
-  EXPECT_EQ(SezioneProva::ScegliIntersezione(1, -30, x, y, lati, 2), 7);
-  // Only one crossing: that one, whatever its side.
-  EXPECT_EQ(SezioneProva::ScegliIntersezione(40, -5, x, y, lati, 1), 7);
+// Domains round the origin, the ray along +x or -x: the side it leaves by
+// (0: none) and the crossings of its line.
+TEST(ScegliIntersezione, TheRayLeavesTheDomainOnceWhateverTheVerticesOnItsLine) {
+  const std::vector<std::tuple<Vettore<double>, Vettore<double>, double, int, int>> righe{
+      {{10, 10, -10, -10, 10}, {-10, 0, 10, -10, -10}, -1, 3, 2},      // a vertex on the line
+      {{10, 10, 10, 10, -10}, {-1e-9, 1e-9, -1e-9, 10, 0}, 1, 3, 2},   // noise across it
+      {{10, 10, 6, 6, -10, -10}, {-10, 1, -1, 10, 10, -10}, 1, 1, 4},  // a zigzag, x = 10, 8, 6
+      {{-10, -5, -5, -10}, {-1, -1, 1, 1}, 1, 0, 2}};                  // behind the origin
+  for (const auto& [x, y, ex, lato, n] : righe) {
+    const IntersezioneRaggio i = ScegliIntersezione(ex, 0, x, y, x.Ub(), true, 1e-6);
+    EXPECT_EQ(std::pair(i.lato, i.attraversamenti), std::pair(lato, n)) << x(2) << " " << ex;
+  }
 }

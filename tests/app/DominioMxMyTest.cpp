@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <optional>
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "FinestraConDialogo.h"
 #include "FinestreQt.h"
 #include "analysis/Correnti.h"
 #include "app/DominioMxMy.h"
@@ -176,4 +178,22 @@ TEST_F(FinestraDominioMxMy, StampaPrintsTheValuesInViewToThePdfChosen) {
   EXPECT_TRUE(testo.contains(riga4)) << testo.toStdString();
   for (const char* atteso : {"Dominio Mx-My", "Teta [°]", "Mx [kNm]", "My [kNm]"})
     EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso;
+}
+
+// The example column under MxEd = 140 kNm, MyEd = 0, refined to 768
+// directions: the ratio of the case runner's 12 at each and no box.
+TEST(DominioMxMyConMain, SixPressesOfInfittisciKeepTheRatioOfTwelveDirections) {
+  const double rapporto = EseguiCasoDiProva("dominio_MxMy_pilastro_N1200_12.caso").numeri.at("ratio");
+  const auto esempio = std::filesystem::absolute(CartellaTest() + "/../data/Esempi/Pilastro deviato.slu");
+  FinestraConDialogo f;
+  f.dialogo->Accoda(esempio.string()), f.main->MnuFileItem_Click(1), f.Clic("OpTipoFlessione", 1);
+  f.C("F_Mxsd", 0).SetText("140"), f.C("F_MySd", 0).SetText("0"), f.ambiente.box.Svuota();
+  f.Clic("btnDominioMN");
+  DominioMxMy* w = FinestreRisultati::DominioMxMyAperto();
+  for (int premute = 0; w && premute <= 6; ++premute) {
+    if (premute > 0) QTest::mouseClick(&w->cmdInfittisci(), Qt::LeftButton);
+    EXPECT_EQ(w->nPuntiInput, 12 << premute);
+    EXPECT_NEAR(NumeroCella::Valore(w->Controllo("txtRapporto").Text()), rapporto, 0.001);
+  }
+  EXPECT_TRUE(w && f.ambiente.box.Testi().empty());
 }

@@ -353,7 +353,7 @@ TEST(FileDati, DevicesAndOversizedFilesRefusedUnread) {
   const std::string enorme = ambiente.Percorso("enorme.slu");
   ambiente.Scrivi("enorme.slu", "");
   std::filesystem::resize_file(enorme, FileDati::DimensioneMassima + 1);
-  for (const std::string percorso : {std::string("/dev/null"), enorme}) {
+  for (const std::string& percorso : {std::string("/dev/null"), enorme}) {
     try {
       FileDati::ApriLettura(percorso);
       ADD_FAILURE() << percorso;

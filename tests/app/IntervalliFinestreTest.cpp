@@ -238,7 +238,7 @@ TEST(IntervalliFinestre, EachRangeTypedJustInsideAndJustOutsideInTheWindowThatRe
       }
       // gamma_c 3 taken: fcd = 0.85 x 25 / 3 = 7.0833; 3.01 refused: the
       // state keeps 1.5 and fcd = 0.85 x 25 / 1.5 = 14.1667.
-      if (r.grandezza == G::VerticiCerchio) EXPECT_EQ(VariabiliPubbliche::Stato.NumeroVerticiCerchio, fuori ? 52 : 16382);
+      if (r.grandezza == G::VerticiCerchio) { EXPECT_EQ(VariabiliPubbliche::Stato.NumeroVerticiCerchio, fuori ? 52 : 16382); }
       if (r.grandezza == G::GammaC) {
         EXPECT_EQ(VariabiliPubbliche::Stato.GammaC, fuori ? 1.5 : 3);
         EXPECT_NEAR(VariabiliPubbliche::Stato.Fcd, fuori ? 14.1667 : 7.0833, 1e-4);

@@ -85,7 +85,8 @@ TEST(MenuMain, EveryItemIsUsableOrTellsWhyNot) {
   EXPECT_TRUE(stampa->isEnabled());
   EXPECT_EQ(stampa->toolTip(), "Stampa");
   EXPECT_EQ(barra->findChild<QAction*>("New")->isEnabled(), Azione(f, "MnuFileItem_0")->isEnabled());
-  QContextMenuEvent menu(QContextMenuEvent::Keyboard, barra->rect().center());  // the Menu key
+  const QPoint centro = barra->rect().center();
+  QContextMenuEvent menu(QContextMenuEvent::Keyboard, centro, barra->mapToGlobal(centro));  // the Menu key
   QApplication::sendEvent(barra, &menu);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);  // over the toolbar: no pop-up of it
 }
@@ -173,8 +174,9 @@ TEST(MenuMain, HelpPagesAndTheirLinksAreThere) {
   const std::regex collegamento(R"(href="([^"#]*)(#([^"]*))?")");
   for (const auto& voce : std::filesystem::directory_iterator(a.Percorso("Aiuto"))) {
     const std::string nome = voce.path().filename().string(), testo = a.Leggi("Aiuto/" + nome);
-    if (nome != FrmAiuto::Indice)
+    if (nome != FrmAiuto::Indice) {
       EXPECT_NE(a.Leggi("Aiuto/indice.html").find("href=\"" + nome), std::string::npos) << nome;
+    }
     for (std::sregex_iterator c(testo.begin(), testo.end(), collegamento), fine; c != fine; ++c) {
       const std::string meta = a.Leggi("Aiuto/" + ((*c)[1].length() ? (*c)[1].str() : nome));
       const std::string atteso = (*c)[3].matched ? "name=\"" + (*c)[3].str() + "\"" : "<html>";
@@ -203,7 +205,7 @@ namespace {
 class Utente {
  public:
   explicit Utente(bool barre) {
-    QObject::connect(&attesa_, &QTimer::timeout, [this, barre] {
+    QObject::connect(&attesa_, &QTimer::timeout, [barre] {
       QWidget* w = QApplication::activeModalWidget();
       if (auto* avviso = qobject_cast<frmAvvisi*>(w)) avviso->Command1_Click();
       auto* layer = qobject_cast<FrmImportDXF*>(w);

@@ -142,6 +142,10 @@ TEST(VerificaMain, RefusedSectionsSayWhyInOneBox) {
       // b = -30 would give the section of b = 30.
       {[](FinestraMain& f) { f.main->FlexGrid(0).SetTextMatrix(1, 1, "-30"); },
        "Le dimensioni delle figure devono essere numeri non negativi."},
+      // b = 1E-9 cm = 1E-8 mm, under the 500 mm / 1E9 within which two points are one.
+      {[](FinestraMain& f) { f.main->FlexGrid(0).SetTextMatrix(1, 1, "0,000000001"); },
+       "Il contorno della sezione è largo appena 1E-09 cm, meno della distanza minima che il programma distingue in questo "
+       "contorno (5E-08 cm, un miliardesimo della sua dimensione maggiore): la sezione non ha un'area calcolabile."},
       {[](FinestraMain& f) { Cerchio(f, {"21,23", "8", "2", "30", "0"}); },
        "Copriferro (baric.) = 30 cm: deve essere maggiore o uguale a 0 e minore di 21,23 cm;\r\n"
        "le barre sul cerchio devono stare nel calcestruzzo, fra il bordo e il centro."},
@@ -166,6 +170,14 @@ TEST(VerificaMain, RefusedSectionsSayWhyInOneBox) {
     i % 6 >= 4 ? f.main->findChild<QAction*>(comandi[i % 6])->trigger() : f.Clic(comandi[i % 6]);
     EXPECT_EQ(f.ambiente.box.Testi(), std::vector<std::string>{NonEseguito + rifiuti[i / 6].messaggio}) << comandi[i % 6];
     EXPECT_FALSE(f.C("FraRisultati", 0).Visible() || ProgettoSezione::Aperta() || FrmSismica::Aperta());
+  }
+  {  // b = 0,001 cm = 0,01 mm, over 5E-7 mm: a narrow section, taken.
+    FinestraMain f;
+    ScriviSezione(f, Tabella()[0]);
+    f.main->FlexGrid(0).SetTextMatrix(1, 1, "0,001");
+    f.ambiente.box.Svuota();
+    Calcola(f);
+    EXPECT_FALSE(f.main->DatiErrati || f.ambiente.box.Testi().size()) << f.ambiente.box.Testi().at(0);
   }
   // Bars on radius 149.72 < 149.72633, within the chords: taken.
   FinestraMain f;

@@ -374,7 +374,7 @@ TEST_F(ProgettoFileTest, FileRovinatoLasciaIlProgettoPrecedente) {
     // One box, naming the file.
     ASSERT_EQ(ambiente.box.Testi().size(), 1u);
     EXPECT_NE(ambiente.box.Testi()[0].find("\r\n" + ambiente.Percorso("r.slu")), std::string::npos);
-    if (&contenuto != std::end(casi) - 1) EXPECT_EQ(ambiente.box.Testi()[0].rfind("Lettura incompleta", 0), 0u);
+    if (&contenuto != std::end(casi) - 1) { EXPECT_EQ(ambiente.box.Testi()[0].rfind("Lettura incompleta", 0), 0u); }
     EXPECT_EQ(letti, dati);
     EXPECT_EQ(Stato.TitoloSezione, prima.TitoloSezione);
     EXPECT_EQ(Stato.MatriceFigure, prima.MatriceFigure);

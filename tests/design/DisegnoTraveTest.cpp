@@ -293,7 +293,7 @@ TEST_F(DisegnoTrave, BarsThatOverlapInOneRowGoIntoAnother) {
       EXPECT_GE(std::hypot(cerchi[i][0] - cerchi[j][0], cerchi[i][1] - cerchi[j][1]),
                 cerchi[i][2] + cerchi[j][2] + 20 - 1e-6);
     for (double braccio : {-126, -42, 42, 126})
-      if (cerchi[i][2] > 6) EXPECT_GE(std::fabs(cerchi[i][0] - braccio), 10 + 4 + 20 - 1e-6);
+      if (cerchi[i][2] > 6) { EXPECT_GE(std::fabs(cerchi[i][0] - braccio), 10 + 4 + 20 - 1e-6); }
   }
 }
 

@@ -303,14 +303,14 @@ TEST_F(FinestraProgetto, AFailedRunLeavesNoResultOnShow) {
     EXPECT_EQ(f.ambiente.box.Mostrati().back().testo, messaggio);
     const auto n = f.ambiente.box.Mostrati().size();
     Batti("F_Mxsd", 0, momento);
-    if (momento == "0") EXPECT_EQ(f.ambiente.box.Mostrati().size(), n);
+    if (momento == "0") { EXPECT_EQ(f.ambiente.box.Mostrati().size(), n); }
     EXPECT_FALSE(FinestreRisultati::FrmPltSezioneAperto()->isVisible());
     for (const char* nome : risultati)
       for (int i = 0; i < 2; ++i) EXPECT_EQ(p->Form().Controllo(nome, i).Text(), "") << nome;
     for (const char* nome : {"txtIncidenzaAcciaio", "LabelRo_s", "LabelStaffeCalc", "lblTau"})
       EXPECT_EQ(p->Form().Controllo(nome).Text(), "") << nome;
     // The width designed went with its design.
-    if (Stato.DimensioneFissa == 0) EXPECT_EQ(p->Form().Controllo("txtSez", 1).Text(), "");
+    if (Stato.DimensioneFissa == 0) { EXPECT_EQ(p->Form().Controllo("txtSez", 1).Text(), ""); }
     EXPECT_FALSE(p->Form().Controllo("Command1").Enabled());
     EXPECT_FALSE(p->Form().Controllo("cmdInsDati", 0).Enabled());
   }
@@ -614,7 +614,7 @@ TEST_F(FinestraProgetto, ATypedValueIsRefusedWhenCommittedNotAtEachKey) {
                                                           : std::vector<std::string>{r.messaggio});
     EXPECT_EQ(c->text(), r.testo);
     EXPECT_EQ(p->Form().Controllo("txtAs", 0).Text().empty(), !r.progetto);
-    if (r.progetto) EXPECT_NE(p->Form().Controllo("txtAs", 0).Text(), area);
+    if (r.progetto) { EXPECT_NE(p->Form().Controllo("txtAs", 0).Text(), area); }
     Batti(r.casella, r.indice, r.manuale ? "0" : "2");
   }
   // 2 bars of 16 are taken and designed with.

@@ -12,8 +12,8 @@ namespace {
 
 bool DisegnaTutto() {
   Vettore<double> x{0, 4, 4}, y{0, 0, 3};
-  return PlottaLinea(0, 0, 1, 1, 1) | PlottaCerchio(0, 0, 1, 1) | PlottaPoligonale(3, x, y, 1) |
-         PlottaPoligonale2(2, x, y, 1) | PlottaTesto(0, 0, 1, "A", 1, true);
+  return PlottaLinea(0, 0, 1, 1, 1) + PlottaCerchio(0, 0, 1, 1) + PlottaPoligonale(3, x, y, 1) +
+         PlottaPoligonale2(2, x, y, 1) + PlottaTesto(0, 0, 1, "A", 1, true) > 0;
 }
 
 }  // namespace

@@ -245,7 +245,7 @@ TEST(NumeroDaTesto, PlainTextsReadAsTheQtReadingReadsThem) {
     const auto atteso = NumeroDaTesto(QString::fromUtf8(t));
     const auto letto = NumeroDaTesto(std::string(t));
     ASSERT_EQ(letto.has_value(), atteso.has_value()) << t;
-    if (atteso) EXPECT_EQ(std::bit_cast<std::uint64_t>(*letto), std::bit_cast<std::uint64_t>(*atteso)) << t;
+    if (atteso) { EXPECT_EQ(std::bit_cast<std::uint64_t>(*letto), std::bit_cast<std::uint64_t>(*atteso)) << t; }
   }
   // Every double written with 17 digits comes back whole either way.
   std::mt19937_64 caso(3);

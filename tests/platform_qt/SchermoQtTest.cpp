@@ -33,7 +33,7 @@ TEST(SchermoQt, AWindowShownLargerOrOutsideComesWithinTheScreen) {
     const QRect telaio = finestra.frameGeometry().marginsAdded(senzaCornice ? stima : QMargins());
     EXPECT_TRUE(area.contains(telaio)) << chiesta.x() << "," << chiesta.y();
     // A window that fits keeps its size.
-    if (chiesta.width() < area.width() / 2) EXPECT_EQ(finestra.size(), chiesta.size());
+    if (chiesta.width() < area.width() / 2) { EXPECT_EQ(finestra.size(), chiesta.size()); }
   }
 }
 

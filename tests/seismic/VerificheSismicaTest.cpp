@@ -141,7 +141,7 @@ TEST_F(VerificheSismica, MaterialsTypedInTheMainWindowReachTheChecks) {
 // ratio of the column checked before stays.
 TEST_F(VerificheSismica, ResultsOfOtherInputsAreEmptied) {
   Colonna400();
-  auto verifiche = [this] {
+  auto verifiche = [] {
     Clic("btnDominioMNsismica");
     Clic("cmdDirezione_0");
     for (const char* nome : {"txtRoM", "txtVu", "F_V"}) ASSERT_NE(T(nome, 0), "") << nome;

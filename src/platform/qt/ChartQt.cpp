@@ -225,7 +225,7 @@ void ChartQt::Ricostruisci() {
   std::vector<QList<QPointF>> punti(static_cast<size_t>(nSerie));
   Estremi x, y;
   for (int k = 1; k <= nSerie; ++k) {
-    if (!riusa) disegnate_.push_back({2 * k - 1, new QLineSeries, {}, {}});
+    if (!riusa) disegnate_.push_back({2 * k - 1, new QLineSeries, {}, {}, {}});
     SerieDisegnata& disegnata = disegnate_[static_cast<size_t>(k) - 1];
     QList<QPointF>& dellaSerie = punti[static_cast<size_t>(k) - 1];
     const int colonna = disegnata.colonnaX;
