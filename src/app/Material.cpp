@@ -338,8 +338,8 @@ void Material::Ricarica() {
   if (!Istanza || !Istanza->isVisible()) return;
   Istanza->allApertura_ = StatoMateriali();
   Istanza->scartate_ = false;
-  // The grades of the state now in force are chosen afresh: one missing
-  // from the code's table leaves its material's boxes empty, as at opening.
+  // The grades of the state now in force are chosen afresh and shown, as at
+  // opening, also one missing from the code's table.
   Istanza->CaricamentoInCorso = true;
   for (QLineEdit* casella : {Istanza->F_sigla_[0], Istanza->F_sigla_[1], Istanza->F_fck_[0],
                              Istanza->F_fck_[1], Istanza->F_Rck_[0], Istanza->F_Rck_[1],

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QBitmap>
 #include <QPushButton>
 #include <cmath>
 #include <memory>
@@ -348,17 +347,13 @@ TEST(VerificaMain, ATSectionVerifiedIsDrawnInThePictureAndInTheWindowOverIt) {
   EXPECT_TRUE(f.main->grab().save(QString(TRAMOK_SCREENSHOTS) + "/Main_verifica.png"));
 }
 
-// The beam verified keeps its bar in tension round on every layout and size: below the middle of
-// the blue, the outline under the neutral axis.
-TEST(VerificaMain, TheSectionIsDrawnToScaleOnEveryLayoutAndSize) {
+TEST(VerificaMain, TheSectionIsDrawnToScaleOnEveryLayoutAndSize) {  // the bar in tension stays round
   FinestraMain f;
   ScriviSezione(f, Tabella()[5]);
   for (const auto& [nome, i] : {std::pair{"OpTipoVerifica", 0}, {"OpTipoVerifica", 1}, {"OpTipoFlessione", 1}, {"OpTipoFlessione", 0}, {"", 0}}) {
     *nome ? f.Clic(nome, i) : f.main->resize(1100, 640);
-    Calcola(f);
-    const QImage im = f.main->Figura().grab().toImage().convertToFormat(QImage::Format_Indexed8,
-        {0xFFFFFFFF, 0xFF000000, 0xFF0000FF, 0xFFFF0000, 0xFF00FF00, 0xFFFF00FF}, Qt::ThresholdDither);
-    const QRegion blu(QBitmap::fromImage(im.createMaskFromColor(0xFF0000FF, Qt::MaskOutColor)));
+    Calcola(f);  // the picture as shown in pure colours; the bar: the blue below the middle of the blue
+    const QRegion blu(QBitmap::fromImage(f.main->Figura().grab().toImage().convertToFormat(QImage::Format_Indexed8, {0xFFFFFFFF, 0xFF000000, 0xFF0000FF, 0xFFFF0000, 0xFF00FF00, 0xFFFF00FF}, Qt::ThresholdDither).createMaskFromColor(0xFF0000FF, Qt::MaskOutColor)));
     const QRect cls = blu.boundingRect(), barra = blu.intersected(cls.adjusted(3, cls.height() / 2, -3, -3)).boundingRect();
     EXPECT_NEAR(barra.width(), barra.height(), 1) << nome << i;
   }

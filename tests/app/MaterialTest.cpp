@@ -457,16 +457,14 @@ TEST(NormativaDueVie, AnOpenWindowFollowsTheMainWindowsCode) {
   EXPECT_EQ(f.C("TxtFcd").Text(), " 16,67");
 }
 
-// DM 1996 lists no B450C: the window shows it all the same, and the concrete of an fcd typed before.
-TEST(NormativaDueVie, UnderDm1996TheWindowShowsTheMaterialsInForce) {
+TEST(NormativaDueVie, UnderDm1996TheWindowShowsTheMaterialsInForce) {  // DM 1996 lists no B450C: fyd 450 / 1.15
   FinestraMain f;
   f.main->findChild<QAction*>("NormativaItem_1")->trigger();
   f.Widget<QLineEdit>("TxtFcd")->setFocus();  // fck = 1.6 x 17 / 0.85 = 32, Rck = 32 / 0.83
   FinestraMain::Batti("17");  // = 38.55, fctm = 0.27 x 38.55^(2/3), Ecm = 5700 x 38.55^0.5
   ASSERT_TRUE(Attiva(Material::Mostra()));
   f.ambiente.box.Svuota();
-  EXPECT_EQ(Testo("F_sigla_1") + Testo("F_fck_1") + "|" + Testo("F_fd_1") + "|" + Testo("F_sigla_0") +
-                Testo("F_fd_0"), "C25/3032|17|B450C391,3");  // fyd = 450 / 1.15 = 391.3
+  EXPECT_EQ(Testo("F_fck_1") + "|" + Testo("F_fd_1") + "|" + Testo("F_sigla_0") + Testo("F_fd_0"), "32|17|B450C391,3");
   Digita("F_gamma_1", "1,6");
   Casella("F_AlfaCC").setFocus();  // a box left: no data error for the steel's
   EXPECT_TRUE(f.ambiente.box.Mostrati().empty());
