@@ -183,8 +183,10 @@ TEST(VerificaMain, RefusedSectionsSayWhyInOneBox) {
   ScriviSezione(f, Tabella()[0]);
   f.ambiente.box.Svuota();
   Cerchio(f, {"15", "8", "2", "0,028", "0"});
+  f.C("txtRigheGriglia", 1).SetText("0");  // the beam's own bars lie outside the circle
   Calcola(f);
   EXPECT_FALSE(f.main->DatiErrati);
+  EXPECT_EQ(f.ambiente.box.Testi(), std::vector<std::string>{});
   f.C("F_Es", 0).SetText("50000");  // the double click on the picture, as the commands
   QTest::mouseDClick(f.Widget("Figura"), Qt::LeftButton);
   EXPECT_EQ(f.ambiente.box.Testi().back(), NonEseguito + "Es = 50000" + Es);

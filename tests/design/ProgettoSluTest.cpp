@@ -198,8 +198,9 @@ TEST_F(ProgettoProva, SmallMomentsAtTheOneLeastWidth) {
     const std::string osservazioni = modello_.RisultatiTesti().txtOsservazioni;
     EXPECT_NE(osservazioni.find(governo), std::string::npos) << osservazioni;
     EXPECT_EQ(osservazioni.find("occorre una base"), std::string::npos) << osservazioni;
-    if (M == 5)
+    if (M == 5) {
       EXPECT_EQ(osservazioni.rfind("Il momento resistente è portato dai soli reggistaffe", 0), 0);
+    }
   }
   EXPECT_TRUE(msg_.Testi().empty());
 }
