@@ -35,6 +35,13 @@ class NumeroNonValido : public std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
+// A box's number out of its range, which stops a reading as one that is no
+// number does; what() names the box, the value and the range.
+class CasellaFuoriIntervallo : public NumeroNonValido {
+ public:
+  using NumeroNonValido::NumeroNonValido;
+};
+
 // While one lives, ValNumero throws NumeroNonValido for such a text, so that
 // a window's reading stops at it.
 class RifiutaNumeriNonValidi {

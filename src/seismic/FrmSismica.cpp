@@ -96,7 +96,8 @@ void FrmSismica::Testo(const std::string& nome, int indice, const std::string& t
 
 void FrmSismica::Casella(QGridLayout* griglia, int riga, int indice, const QString& testo,
                          int etichetta) {
-  griglia->addWidget(new QLabel(testo), riga, 0);
+  // Named, so that a refusal names the box by what it reads.
+  griglia->addWidget(Nominato(new QLabel(testo), "LblPilastroTxt", indice), riga, 0);
   griglia->addWidget(Nominato(new QLineEdit, "PilastroTxt", indice), riga, 1);
   if (etichetta >= 0) griglia->addWidget(Nominato(new QLabel, "PilastroLbl", etichetta), riga, 2);
 }
@@ -409,7 +410,13 @@ void FrmSismica::LeggeDinamica() {
 
 bool FrmSismica::MemorizzaPerSalvare() {
   if (!ConfermaEditorStaffe()) return false;
-  MemorizzaDatiSismica();
+  try {
+    MemorizzaDatiSismica();
+  } catch (const Generale::CasellaFuoriIntervallo& fuori) {
+    // Named as the main window's save names its values.
+    platform::MsgBox(fuori.what(), platform::Pulsanti::Ok, platform::Icona::Critica);
+    return false;
+  }
   return true;
 }
 
@@ -454,15 +461,18 @@ bool FrmSismica::PilastroMemorizzato() {
   try {
     Stato.PilastroCorrente.MemorizzaDatiPilastri(*this);
     return true;
-  } catch (const Generale::NumeroNonValido&) {
-    DatiNonLetti();
+  } catch (const Generale::NumeroNonValido& errore) {
+    DatiNonLetti(errore);
     return false;
   }
 }
 
-void FrmSismica::DatiNonLetti() {
+void FrmSismica::DatiNonLetti(const std::exception& errore) {
   SvuotaRisultati();
-  Messaggi::MessaggioErroreDati();
+  if (dynamic_cast<const Generale::CasellaFuoriIntervallo*>(&errore))
+    SezioneCA::MostraDatiNonValidi(errore.what());
+  else
+    Messaggi::MessaggioErroreDati();
 }
 
 void FrmSismica::StaffeControlliSetta(bool abilita) {

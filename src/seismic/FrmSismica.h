@@ -2,6 +2,7 @@
 // The seismic check of a column: its data, its two end sections, the design
 // actions and the ductility factors. Modeless, one instance, created on
 // first use.
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -77,8 +78,8 @@ class FrmSismica : public QWidget, public Sismica::FinestraSismica, public Fines
   // no number.
   bool PilastroMemorizzato();
   // A command that could not read its data: no result of earlier inputs
-  // stays, and the data error is told.
-  void DatiNonLetti();
+  // stays, and the data error is told, or the box out of range named.
+  void DatiNonLetti(const std::exception& errore);
 
   void OpTipoPilastro_Click(int Index);
   void CmdSezionePil_Click(int Index);

@@ -43,8 +43,8 @@ void FrmSismica::Ridisegna(bool memorizza, const std::function<void()>& evidenzi
       evidenzia();
     }
     figura_->MostraImmagine(immagine.Immagine());
-  } catch (const std::exception&) {
-    DatiNonLetti();
+  } catch (const std::exception& errore) {
+    DatiNonLetti(errore);
   }
 }
 

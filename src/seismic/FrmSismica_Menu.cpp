@@ -166,9 +166,9 @@ void FrmSismica::mnufileitem_Click(int Index) {
         return;
       default: return;
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& errore) {
     AggiornamentoInCorso = false;
-    Messaggi::MessaggioErroreDati();
+    DatiNonLetti(errore);
     return;
   }
   ImpostaCaption();

@@ -118,8 +118,8 @@ void FrmSismica::ControllaPrescrizioni() {
       Stato.PilastroCorrente.ControlloGeometrico(*this, coll);
       ListaPrescrizioniNew(coll);
     }
-  } catch (const std::exception&) {
-    DatiNonLetti();
+  } catch (const std::exception& errore) {
+    DatiNonLetti(errore);
     return;
   }
   AggiornaCoefficienti();
@@ -169,7 +169,7 @@ void FrmSismica::cmdControlloPilStaffe_Click() {
     if (!DatiPerLeRegole(editor)) return;
     ControllaStaffeSismica(nullptr);
     AggiornaCoefficienti();
-  } catch (const std::exception&) {
-    DatiNonLetti();
+  } catch (const std::exception& errore) {
+    DatiNonLetti(errore);
   }
 }

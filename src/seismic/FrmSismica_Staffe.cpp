@@ -166,8 +166,8 @@ void FrmSismica::StaffePilDef_Click() {
     Figura_Click();
     ControllaPrescrizioni();
     Controllo("lblErroreSt").SetVisible(false);
-  } catch (const std::exception&) {
-    DatiNonLetti();
+  } catch (const std::exception& errore) {
+    DatiNonLetti(errore);
   }
 }
 
@@ -193,8 +193,8 @@ void FrmSismica::cmdStaffe_Click(int Index) {
         break;
       default: break;
     }
-  } catch (const std::exception&) {
-    DatiNonLetti();
+  } catch (const std::exception& errore) {
+    DatiNonLetti(errore);
   }
 }
 
@@ -315,8 +315,8 @@ bool FrmSismica::StaffaCellaConferma() {
   const int riga = FlexGridS().Row();
   try {
     return riga >= 1 && StaffaMemorizza(riga);
-  } catch (const std::exception&) {
-    DatiNonLetti();
+  } catch (const std::exception& errore) {
+    DatiNonLetti(errore);
     return true;  // told: no picture of rows not read
   }
 }
@@ -381,8 +381,8 @@ void FrmSismica::TxtEdit_KeyDown(int& KeyCode, int Shift) {
         StaffaMemorizza(r);
       }
     }
-  } catch (const std::exception&) {
-    DatiNonLetti();
+  } catch (const std::exception& errore) {
+    DatiNonLetti(errore);
   }
   InvioInCorso = false;
 }

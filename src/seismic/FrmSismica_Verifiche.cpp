@@ -77,8 +77,7 @@ bool FrmSismica::DatiRifiutati(bool zeriAmmessi) {
         Sismica::CoefficientiNonValidi()})
     if (motivo.empty()) motivo = azione;
   if (motivo.empty()) return false;
-  platform::MsgBox("Calcolo non eseguito: dati non validi.\r\n" + motivo, platform::Pulsanti::Ok,
-                   platform::Icona::Critica);
+  SezioneCA::MostraDatiNonValidi(motivo);
   SvuotaRisultati();
   return true;
 }
@@ -132,8 +131,8 @@ void FrmSismica::btnDominioMNsismica_Click() {
     const bool esito = Sismica::EsitoFlessione(*this, calcolato, rapporto, inferiore, titolo);
     RicordaIngressiVerifiche();
     if (esito) MostraRisultatiInFigura();
-  } catch (const std::exception&) {
-    DatiNonLetti();
+  } catch (const std::exception& errore) {
+    DatiNonLetti(errore);
   }
 }
 
@@ -164,8 +163,8 @@ void FrmSismica::cmdDirezione_Click(int Index) {
     const bool esito = Stato.PilastroCorrente.CalcolaMomentiTagliUltimiPilastro(*this, Index);
     RicordaIngressiVerifiche();
     if (esito) MostraRisultatiInFigura();
-  } catch (const std::exception&) {
-    DatiNonLetti();
+  } catch (const std::exception& errore) {
+    DatiNonLetti(errore);
   }
 }
 

@@ -80,13 +80,19 @@ std::string Pilastro::DatiNonValidi(bool zeriAmmessi) const {
   return Intervalli::CopriferroFuori(copriferro, lato, fi);
 }
 
-int Pilastro::RaggioPilastro() const { return Intero(matrice_(1, 1)); }
+// A length in whole mm, up to the 100 m a length may be: beyond a 16-bit
+// count. One further out, which the checks refuse by name, stays an int.
+int Pilastro::Millimetri(float valore) {
+  const double mm = std::nearbyint(static_cast<double>(valore));
+  return static_cast<int>(mm >= -1e9 ? std::min(mm, 1e9) : -1e9);
+}
 
-int Pilastro::CopriFerro() const { return Intero(Circolare() ? matrice_(1, 2) : matrice_(0, 3)); }
+int Pilastro::RaggioPilastro() const { return Millimetri(matrice_(1, 1)); }
 
-// Up to the 100 m a length may be: beyond a 16-bit count of mm.
+int Pilastro::CopriFerro() const { return Millimetri(Circolare() ? matrice_(1, 2) : matrice_(0, 3)); }
+
 int Pilastro::LunghezzaPilastro() const {
-  return static_cast<int>(std::nearbyint(Circolare() ? matrice_(1, 3) : matrice_(0, 4)));
+  return Millimetri(Circolare() ? matrice_(1, 3) : matrice_(0, 4));
 }
 
 int Pilastro::fiBarrePilastro() const {
@@ -156,15 +162,24 @@ void Pilastro::MemorizzaDatiPilastri(platform::Form& finestra) {
     return static_cast<float>(ValNumero(finestra.Controllo("ComboBarrePil", indice).Text()));
   };
   const bool inferiore = SezioneInferiore;
+  // A count beyond what the program counts stops the storing, the box named.
+  auto dentro = [&](int indice, double n) {
+    const std::string fuori = Intervalli::FuoriIntervallo(
+        Intervalli::Grandezza::NumeroElementi, std::nearbyint(n),
+        finestra.Controllo("LblPilastroTxt", indice).Caption());
+    if (!fuori.empty()) throw Generale::CasellaFuoriIntervallo(fuori);
+    return n;
+  };
 
   if (Circolare()) {
     if (!finestra.Controllo("PilastroFrm", 1).Visible()) return;
+    const double barre = dentro(7, numero(7));
     matrice_(1, 1) = lunghezza(6);
     matrice_(1, 2) = lunghezza(8);
     matrice_(1, 3) = lunghezza(11);
     matrice_(1, 4) = lunghezza(12);
     matrice_(1, 5) = lunghezza(15);
-    matrice_(1, inferiore ? 12 : 6) = static_cast<float>(numero(7));
+    matrice_(1, inferiore ? 12 : 6) = static_cast<float>(barre);
     matrice_(1, DiametroCircolare[inferiore]) = diametro(1);
     // One hoop for the column, given at the bottom: the top's follows it at
     // once, so that the file and the checks of either end hold the one shown.
@@ -176,12 +191,12 @@ void Pilastro::MemorizzaDatiPilastri(platform::Form& finestra) {
 
   if (!finestra.Controllo("PilastroFrm", 0).Visible()) return;
   auto conteggio = [&](int indice) {
-    int n = Intero(static_cast<float>(numero(indice)));
+    const double n = std::nearbyint(numero(indice));
     if (n < 2) {
-      n = 2;
       finestra.Controllo("PilastroTxt", indice).SetText("2");
+      return 2;
     }
-    return n;
+    return static_cast<int>(dentro(indice, n));
   };
   const int nb = conteggio(2);
   const int nh = conteggio(3);

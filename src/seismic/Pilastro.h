@@ -229,6 +229,8 @@ class Pilastro {
  private:
   // A stored value as a whole number (see the accessors).
   static int Intero(float valore);
+  // A length as whole mm, beyond the 16 bits of Intero.
+  static int Millimetri(float valore);
   int fiBarreEstremo(bool massimo) const;
   Matrice<float>& StaffeCorrentiModificabili() {
     return SezioneInferiore ? staffeInf_ : staffeSup_;

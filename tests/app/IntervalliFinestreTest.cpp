@@ -199,6 +199,7 @@ TEST(IntervalliFinestre, EachRangeTypedJustInsideAndJustOutsideInTheWindowThatRe
       {G::Lunghezza, F::Progetto, "txtSez_1", "10000", "10000,1",
        "B = 10000,1 cm: deve essere maggiore di 0 e non superiore a 10000 cm"},
       {G::Lunghezza, F::Sismica, "PilastroTxt_9", "10000", "10000,1", "L = 10000,1 cm"},
+      {G::NumeroElementi, F::Sismica, "PilastroTxt_2", "32767", "32768", "Numero barre lungo la base = 32768"},
       {G::Forza, F::Sismica, "F_N", "-1000000000", "-1010000000", "NEd = -1010000000 kN"},
       {G::Momento, F::Sismica, "F_MInfsd_0", "100000000000", "101000000000", "MEd = 101000000000 kNm"},
       {G::DuttilitaCurvatura, F::Sismica, "txtDinamica_0", "100", "100,5", "μφ = 100,5"},
@@ -256,7 +257,7 @@ TEST(IntervalliFinestre, EachRangeTypedJustInsideAndJustOutsideInTheWindowThatRe
   // diameter (typed in the stirrup editor's grid).
   const std::set<G> altrove{G::AreaAcciaio, G::PrecompressioneCavo, G::FydCavi,
                             G::FattoreConfidenza, G::Angolo, G::Diametro};
-  for (int i = 0; i <= static_cast<int>(G::Diametro); ++i) {
+  for (int i = 0; i <= static_cast<int>(G::NumeroElementi); ++i) {
     const G g = static_cast<G>(i);
     const bool riga = std::any_of(righe.begin(), righe.end(),
                                   [g](const Riga& r) { return r.grandezza == g; });

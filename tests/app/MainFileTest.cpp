@@ -207,19 +207,31 @@ TEST(MainFile, LettoOSalvatoNonChiedeFinoAllaModifica) {
     EXPECT_EQ(f.ambiente.sistema.terminazioni, 1);
   }
   // A value typed counts, refused or not; Sì stops, naming it, on one the file would not read back.
-  for (const auto& [casella, battuto, nome] : {std::tuple{"F_Vertici", "2000000000", "Il numero di vertici"}, {"F_Es_0", "50000", "Es"}, {"txtRigheGriglia_1", "2000000000", "N° barre"}, {"txtRigheGriglia_2", "-1", "N° cavi"}, {"RaggioTxt_1", "40000", "N° barre uguali"}}) {
+  for (const auto& [casella, battuto, nome] : {std::tuple{"F_Vertici", "2000000000", "Il numero di vertici"}, {"F_Es_0", "50000", "Es"}, {"txtRigheGriglia_1", "2000000000", "N° barre"}, {"txtRigheGriglia_2", "-1", "N° cavi"}, {"RaggioTxt_1", "40000", "N° barre uguali"}, {"PilastroTxt_3", "2000000000", "Numero barre lungo l'altezza"}, {"PilastroTxt_7", "40000", "Numero barre longitudinali"}, {"PilastroTxt_6", "200000", "R del pilastro"}}) {
     FinestraConDialogo f;
     f.ambiente.CopiaFixture("progetto-7.8.slu", "palo.slu");
     f.dialogo->Accoda(f.ambiente.Percorso("palo.slu"));
     f.main->MnuFileItem_Click(1);
     const std::string letto = f.ambiente.Leggi("palo.slu");
-    FinestraMain::Digita(f.Widget<QLineEdit>(casella), battuto);
+    // The seismic boxes in their window, on the shape that reads them (6 and 7 the circle's).
+    const bool sismica = std::string(casella).rfind("PilastroTxt", 0) == 0, cerchio = std::string(casella) >= "PilastroTxt_6";
+    if (sismica) f.main->findChild<QAction*>("MnuSismica")->trigger();
+    QWidget* finestra = sismica ? static_cast<QWidget*>(FrmSismica::Aperta()) : f.main.get();
+    if (sismica) QTest::mouseClick(finestra->findChild<QWidget*>(cerchio ? "OpTipoPilastro_1" : "OpTipoPilastro_0"), Qt::LeftButton, {}, QPoint(6, 6));
+    auto* box = finestra->findChild<QLineEdit*>(casella);
+    FinestraMain::Digita(box, battuto);
     f.ambiente.box.Accoda(platform::Risposta::Si);
     f.main->MnuFileItem_Click(1);
     EXPECT_EQ(Domande(f).size(), 1u);
     EXPECT_EQ(f.ambiente.box.Testi().back().rfind(std::string(nome) + " = " + battuto, 0), 0u);
     EXPECT_EQ(f.ambiente.Leggi("palo.slu"), letto);
-    EXPECT_EQ(f.Widget<QLineEdit>(casella)->text().toStdString(), battuto);
+    EXPECT_EQ(box->text().toStdString(), battuto);
+    if (!sismica) continue;  // a seismic value just inside is saved, with no box
+    const size_t boxes = f.ambiente.box.Testi().size();
+    FinestraMain::Digita(box, "32767");
+    f.main->MnuFileItem_Click(2);
+    EXPECT_EQ(f.ambiente.box.Testi().size(), boxes);
+    EXPECT_NE(f.ambiente.Leggi("palo.slu").find("32767"), std::string::npos);
   }
   {
     FinestraConDialogo f;

@@ -106,13 +106,13 @@ TEST_F(FiguraSismica, CircularColumnDrawnWithItsHoop) {
 }
 
 // A bar count beyond what the program counts stops the picture with the
-// data-error box; the window stays usable.
+// one box naming it; the window stays usable.
 TEST_F(FiguraSismica, UnusableDataGiveTheDataErrorBox) {
   Colonna();
   Scrivi("PilastroTxt_2", "40000");
   QTest::mouseClick(F().findChild<QWidget*>("Figura"), Qt::LeftButton);
   ASSERT_EQ(messaggi.Testi().size(), 1u);
-  EXPECT_EQ(messaggi.Testi()[0], "Errore! Controllare i dati");
+  EXPECT_EQ(messaggi.Testi()[0].rfind("Calcolo non eseguito: dati non validi.\r\nNumero barre lungo la base = 40000: deve essere compreso tra 0 e 32767", 0), 0u);
   Scrivi("PilastroTxt_2", "4");
   QTest::mouseClick(F().findChild<QWidget*>("Figura"), Qt::LeftButton);
   EXPECT_EQ(messaggi.Testi().size(), 1u);
