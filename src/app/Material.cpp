@@ -15,7 +15,6 @@
 
 #include "app/FileMateriali.h"
 #include "app/Messaggi.h"
-#include "app/TabelleMateriali.h"
 #include "app/TastieraFinestra.h"
 #include "design/ProgettoSezione.h"
 #include "model/GeneraleTesto.h"
@@ -386,20 +385,24 @@ void Material::RestituisceStato() {
 }
 
 void Material::Form_Load() {
+  // The library gives the grade tables; its constants, like the code's
+  // factors, take over only by a choice made here.
   FileMateriali::FileMaterialiLeggeScrive("L");
+  allApertura_.RipristinaValori();
   Carica();
 }
 
 void Material::Carica() {
   CaricamentoInCorso = true;
-  TabelleMateriali::ParametriNormativa();
   CompletaForm();
   SelezionaRigaMateriale(Stato.SiglaAcciaio[0], 0);
   SelezionaRigaMateriale(Stato.SiglaCalcestruzzo, 1);
-  GradiInVigore();
+  ValoriInVigore();
   CaricamentoInCorso = false;
   VariabiliPubbliche::AggiornaMenuNormativa3(form_);
-  NormativaItem_Click(Stato.Normativa);
+  VariabiliPubbliche::AggiornaAcciaiNormativa();
+  AggiornaEtichetteNormativa();
+  AggiornaEtichetteAcciaio();
 }
 
 void Material::closeEvent(QCloseEvent* evento) {

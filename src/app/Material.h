@@ -118,10 +118,11 @@ class Material : public QMainWindow, public Finestre::GriglieMateriali {
   // The boxes, grids and code menu from the state, the library already read.
   void Carica();
   void SelezionaRigaMateriale(const std::string& sigla, int index);
-  // The grades in force in the boxes, whatever their row of the tables
-  // holds (a strength typed in the main window, a steel the code's table
-  // lacks), so that what is derived from them is what is in force.
-  void GradiInVigore();
+  // The values in force in the boxes, nothing recomputed: the grades
+  // whatever their row of the tables holds (a steel the code's table lacks,
+  // a strength typed in the main window: fyk from the fyd in force), so
+  // that what a change here derives from them is what is in force.
+  void ValoriInVigore();
   void AggiornaEtichetteNormativa();
   // The code in force marked in the main window's menu, which takes its
   // results away, and followed by an open design window.

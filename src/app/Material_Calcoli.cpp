@@ -51,6 +51,18 @@ std::string Ftk(const std::string& sigla) {
   return "";
 }
 
+// fyk of the fyd in force: the grade's own when it gives that fyd to the
+// digits shown, else fyd x gamma_s (x FC of existing structures), two decimals,
+// unless no steel has such a fyk: the grade's stays, and the fyd shown until a
+// change here.
+double FykInVigore() {
+  const double fattore = Stato.GammaS * (Stato.Normativa == 2 ? Stato.FattoreConfidenza[0] : 1);
+  if (fattore <= 0 || QuattroCifre(Stato.Fyk / fattore) == QuattroCifre(Stato.Fyd[0]))
+    return Stato.Fyk;
+  const double fyk = Generale::ValNumero(Formattazione::Formato(Stato.Fyd[0] * fattore, "0.00"));
+  return Intervalli::Dentro(Intervalli::Grandezza::Fyk, fyk) ? fyk : Stato.Fyk;
+}
+
 }  // namespace
 
 const platform::FlexGrid& Material::MsFlex(int indice) const {
@@ -71,8 +83,8 @@ void Material::CompletaForm() {
   Scrivi(*F_Es_, FormattaValore(Stato.ModuloEs));
   Scrivi(*F_eps_u_[0], TestoNumero(Stato.EpsSu * 1000));
   Scrivi(*F_gamma_[1], TestoNumero(Stato.GammaC));
-  Scrivi(*F_eps_u_[1], TestoNumero(Stato.EpsCu * 1000));
-  Scrivi(*F_eps_u_[2], TestoNumero(Stato.EpsC2 * 1000));
+  Scrivi(*F_eps_u_[1], FormattaValore(Stato.EpsCu * 1000));
+  Scrivi(*F_eps_u_[2], FormattaValore(Stato.EpsC2 * 1000));
   Scrivi(*F_AlfaCC_, TestoNumero(Stato.AlfaCC));
   Scrivi(*F_fccSufcd_, TestoNumero(Stato.RapportoFccFcd));
   Scrivi(*F_Es_su_Ec_, TestoSingolo(Stato.RapportoN[0]));
@@ -220,14 +232,22 @@ void Material::SelezionaRigaMateriale(const std::string& sigla, int index) {
   }
 }
 
-void Material::GradiInVigore() {
+void Material::ValoriInVigore() {
   Scrivi(*F_sigla_[0], Stato.SiglaAcciaio[0]);
-  Scrivi(*F_fck_[0], TestoNumero(Stato.Fyk));
+  Scrivi(*F_fck_[0], TestoNumero(FykInVigore()));
   Scrivi(*txtSigAdm_[0], TestoSingolo(Stato.SigmaSAmm[0]));
   if (F_Rck_[0]->text().isEmpty()) Scrivi(*F_Rck_[0], Ftk(Stato.SiglaAcciaio[0]));
+  Scrivi(*F_fd_[0], QuattroCifre(Stato.Fyd[0]));
+  Scrivi(*F_eps_syd_, FormattaValore(Stato.EpsYdSezione[0] * 1000));
   Scrivi(*F_sigla_[1], Stato.SiglaCalcestruzzo);
   Scrivi(*F_fck_[1], TestoNumero(Stato.Fck));
   Scrivi(*F_Rck_[1], TestoSingolo(Stato.Rck));
+  Scrivi(*F_fd_[1], QuattroCifre(Stato.Fcd));
+  Scrivi(*F_fctm_, FormattaValore(VariabiliPubbliche::Fctm()));
+  Scrivi(*F_Ecm_, FormattaValore(VariabiliPubbliche::Ecm()));
+  Scrivi(*txtSigAdm_[1], QuattroCifreSingolo(Stato.SigmaCAmm));
+  Scrivi(*txtSigAdm_[2], QuattroCifreSingolo(Stato.TauC0));
+  Scrivi(*txtSigAdm_[3], QuattroCifreSingolo(Stato.TauC1));
 }
 
 void Material::AggiungiRiga(int index, const std::vector<std::string>& testi) {

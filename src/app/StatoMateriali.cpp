@@ -4,7 +4,7 @@ namespace {
 
 using VariabiliPubbliche::StatoProgramma;
 
-void CopiaMateriali(const StatoProgramma& da, StatoProgramma& a) {
+void CopiaValori(const StatoProgramma& da, StatoProgramma& a) {
   a.Normativa = da.Normativa;
   a.Fck = da.Fck;
   a.Rck = da.Rck;
@@ -28,6 +28,10 @@ void CopiaMateriali(const StatoProgramma& da, StatoProgramma& a) {
   a.SigmaCAmm = da.SigmaCAmm;
   a.TauC0 = da.TauC0;
   a.TauC1 = da.TauC1;
+}
+
+void CopiaMateriali(const StatoProgramma& da, StatoProgramma& a) {
+  CopiaValori(da, a);
   a.TabellaAcciai = da.TabellaAcciai;
   a.TabellaAcciaiNtc = da.TabellaAcciaiNtc;
   a.TabellaAcciaiDm96 = da.TabellaAcciaiDm96;
@@ -43,3 +47,5 @@ void StatoMateriali::Ripristina(bool listaCavi) const {
   CopiaMateriali(salvato_, VariabiliPubbliche::Stato);
   if (listaCavi) VariabiliPubbliche::RiempiListaCavi();
 }
+
+void StatoMateriali::RipristinaValori() const { CopiaValori(salvato_, VariabiliPubbliche::Stato); }

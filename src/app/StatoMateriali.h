@@ -14,6 +14,8 @@ class StatoMateriali {
   // Puts it back into the program state, and the tendon types of the main
   // window with it unless told not to; nothing else of the state changes.
   void Ripristina(bool listaCavi = true) const;
+  // Puts back all but the grade tables.
+  void RipristinaValori() const;
   // A value put in force elsewhere meanwhile, copied by copia(state now,
   // state kept): what is given back keeps it.
   template <class Copia>

@@ -88,6 +88,7 @@ class FinestraMateriali : public ::testing::Test {
 };
 
 TEST_F(FinestraMateriali, OpensOnTheJobsMaterialsWithTheirDerivedValues) {
+  Stato.EpsYdSezione[0] = 391.3 / 200000;  // as the main window keeps it; opening changes nothing
   Material& finestra = Apri();
   const platform::FlexGrid& cls = finestra.MsFlex(1);
   EXPECT_EQ(cls.TextMatrix(3, 1), "C25/30");
@@ -108,10 +109,7 @@ TEST_F(FinestraMateriali, OpensOnTheJobsMaterialsWithTheirDerivedValues) {
   EXPECT_EQ(Testo("F_eps_syd"), " 1.957");
   EXPECT_EQ(Testo("F_eps_u_1"), " 3.5");
   EXPECT_EQ(Testo("F_eps_u_2"), " 2");
-  // The boxes show four digits, the state keeps every one.
-  EXPECT_EQ(Stato.Fcd, 25 / 1.5 * 0.85);
-  EXPECT_EQ(Stato.Fyd[0], 450 / 1.15);
-  EXPECT_EQ(Stato.TauC1, static_cast<float>(1.4 + 15 / 35.0));
+  EXPECT_EQ(std::tuple(Stato.Fcd, Stato.Fyd[0], Stato.TauC1), std::tuple(14.167, 391.3, 1.829f));
   EXPECT_EQ(finestra.findChild<QMenu*>("NormativaMain")->title().toStdString(),
             "Normativa: NTC 2018");
   EXPECT_TRUE(finestra.findChild<QAction*>("NormativaItem_0")->isChecked());
@@ -462,16 +460,21 @@ TEST(NormativaDueVie, UnderDm1996TheWindowShowsTheMaterialsInForce) {  // DM 199
   f.main->findChild<QAction*>("NormativaItem_1")->trigger();
   f.Widget<QLineEdit>("TxtFcd")->setFocus();  // fck = 1.6 x 17 / 0.85 = 32, Rck = 32 / 0.83
   FinestraMain::Batti("17");  // = 38.55, fctm = 0.27 x 38.55^(2/3), Ecm = 5700 x 38.55^0.5
+  for (const char* casella : {"F_fyd_0", "F_Es_0"}) {  // fyk = 380 x 1.15 = 437, not the library's Es
+    f.Widget<QLineEdit>(casella)->setFocus();
+    FinestraMain::Batti(casella[2] == 'f' ? "380" : "190000");
+  }
   ASSERT_TRUE(Attiva(Material::Mostra()));
-  f.ambiente.box.Svuota();
-  EXPECT_EQ(Testo("F_fck_1") + "|" + Testo("F_fd_1") + "|" + Testo("F_sigla_0") + Testo("F_fd_0"), "32|17|B450C391,3");
+  f.ambiente.box.Svuota();  // eps_syd = 380 / 190000 = 2 per mille
+  EXPECT_EQ(Testo("F_fck_1") + "|" + Testo("F_fd_1") + "|" + Testo("F_sigla_0") + Testo("F_fck_0") + "|" +
+            Testo("F_fd_0") + "|" + Testo("F_Es") + "|" + Testo("F_eps_syd"), "32|17|B450C437|380| 190.000| 2");
   Digita("F_gamma_1", "1,6");
-  Casella("F_AlfaCC").setFocus();  // a box left: no data error for the steel's
-  EXPECT_TRUE(f.ambiente.box.Mostrati().empty());
-  ASSERT_TRUE(Attiva(*f.main));  // fyd typed in the main window: 400 / 200000 = 2 per mille
+  Casella("F_AlfaCC").setFocus();  // a box left: no data error; 437 / 1.15 = 380 stays
+  EXPECT_EQ(std::to_string(f.ambiente.box.Mostrati().size()) + "|" + Testo("F_fd_0"), "0|380");
+  ASSERT_TRUE(Attiva(*f.main));  // fyd typed in the main window: 400 / 190000 = 2.105 per mille
   f.Widget<QLineEdit>("F_fyd_0")->setFocus();
   FinestraMain::Batti("400");
-  EXPECT_EQ(Testo("F_fd_0") + Testo("F_eps_syd"), "400 2");
+  EXPECT_EQ(Testo("F_fd_0") + Testo("F_eps_syd"), "400 2,105");
   EXPECT_EQ(Testo("F_Rck_1") + "|" + Testo("F_fctm") + "|" + Testo("F_Ecm"), "38,55| 3,081| 35.391");
   f.Widget<QLineEdit>("TxtFcd")->setFocus();  // fck = 1.6 x 4.25 / 0.85 = 8: C8/10, Rck 10,
   FinestraMain::Batti("4,25");                     // not 8 / 0.83 = 9.64 below its range
@@ -480,7 +483,7 @@ TEST(NormativaDueVie, UnderDm1996TheWindowShowsTheMaterialsInForce) {  // DM 199
   f.main->RigaComando = f.ambiente.Percorso("dm96.slu");
   f.main->ApriFileRigaComando();
   EXPECT_EQ(Testo("F_sigla_1") + Testo("F_fd_1") + "|" + Testo("F_sigla_0") + Testo("F_fd_0"),
-            "C45/5523,91|B450C391,3");  // a DM 1996 project of B450C: 0.85 x 45 / 1.6 = 23.906
+            "C45/5525,5|B450C391,3");  // the project's gamma_c: 0.85 x 45 / 1.5 = 25.5
   Material::Aperta()->close();
   EliminaFinestreChiuse();
 }
