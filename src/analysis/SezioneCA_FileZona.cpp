@@ -184,22 +184,23 @@ bool SezioneCA::FileZona(std::vector<Barra>& gruppi, const Vettore<double>& regg
   int posti = 0;
   // An odd bar waits for the middle gap of a row further in, if it takes one.
   const bool asimmetrica = capDentro[capDentro.size() / 2] == 0;
+  // One row of places; returns how many it holds.
   auto fila = [&](const std::vector<Luce>& luci, const std::vector<int>& capienza) {
     const std::vector<int> c = Ripartisci(n - posti, capienza, asimmetrica);
     std::vector<double> x;
     for (std::size_t k = 0; k < luci.size(); ++k) PostiLuce(luci[k], c[k], fiMax, x);
     file.emplace_back();
     file.back().Dati() = x;
-    posti += static_cast<int>(x.size());
+    return static_cast<int>(x.size());
   };
-  fila(prima, capPrima);
+  posti += fila(prima, capPrima);
   for (int r = 1; posti < n; ++r) {
     if (!tenuto) {
-      fila(dentro, capDentro);
+      posti += fila(dentro, capDentro);
       continue;
     }
     const std::vector<Luce> riga = luci(r);
-    fila(riga, capienze(riga));
+    posti += fila(riga, capienze(riga));
   }
   // The groups in order take them row by row, in each row the slots their
   // own standard places are nearest to.
