@@ -18,7 +18,8 @@ std::pair<double, std::string> ModelloProgetto::AsMinimaNormativa() const {
     const std::string& acciaio = Stato.SiglaAcciaio[0];
     const bool lisce = acciaio.rfind("FeB22", 0) == 0 || acciaio.rfind("FeB32", 0) == 0;
     return {(lisce ? 0.0025 : 0.0015) * b * AltezzaArrotondata,
-            lisce ? "DM 1996 #5.3.1: 0,25% di b·h con barre lisce" : "DM 1996 #5.3.1: 0,15% di b·h"};
+            lisce ? "DM 1996 #5.3.1: 0,25% di b·h con barre lisce"
+                  : "DM 1996 #5.3.1: 0,15% di b·h"};
   }
   const double rapporto = std::max(0.26 * VariabiliPubbliche::Fctm() / Stato.Fyk, 0.0013);
   return {rapporto * b * AltezzaUtileArrotondata,

@@ -293,10 +293,9 @@ std::string ModelloProgetto::CopriferroMotivo(float lato) const {
   const int barra = DiametroMassimoBarre();
   const double staffe = Stato.SenzaStaffe ? 0.0 : Stato.DiametroStaffe;
   const double minimo = LatoMinimoCopriferro();
-  return lato > minimo ? Intervalli::CopriferroFuori(Stato.CopriferroProgetto,
-                                                     static_cast<double>(lato) - 2.0 * staffe - barra,
-                                                     barra)
-                       : Intervalli::LatoSenzaCopriferro(lato, minimo, "B");
+  if (!(lato > minimo)) return Intervalli::LatoSenzaCopriferro(lato, minimo, "B");
+  return Intervalli::CopriferroFuori(Stato.CopriferroProgetto,
+                                     static_cast<double>(lato) - 2.0 * staffe - barra, barra);
 }
 
 bool ModelloProgetto::CopriferroRifiutato(float lato) const {
@@ -319,8 +318,9 @@ bool ModelloProgetto::BracciRifiutati(float base) const {
   // The width to six digits: at four it may read as the least.
   const std::string larghezza =
       Formattazione::FormattaNumero(6, 10, VariabiliPubbliche::LunghezzaDaMm(base), true);
-  std::string testo = "B = " + larghezza + " " + Stato.UnitaLunghezza + ": le staffe a " + std::to_string(n) +
-                      " bracci non vi stanno: occorre una base di almeno " + LunghezzaTesto(minima) +
+  std::string testo = "B = " + larghezza + " " + Stato.UnitaLunghezza + ": le staffe a " +
+                      std::to_string(n) + " bracci non vi stanno: occorre una base di almeno " +
+                      LunghezzaTesto(minima) +
                       ";\r\nogni staffa deve contenere le sue due piegature, i reggistaffe con "
                       "l'interferro minimo fra loro e una barra fra i bracci.";
   if (meno >= 2 && CopriferroMotivo(base).empty())

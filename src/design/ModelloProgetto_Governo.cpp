@@ -16,8 +16,9 @@ void ModelloProgetto::MinimaSegnala(double minimo) {
   bool centro = false;
   // Above the least dimension: the least one at which the bars reach the strain.
   if (x > minimo * (1 + 1E-6))
-    governo_ = std::string(IncognitaAltezza ? "Governa l'altezza minima" : "Governa la base minima") +
-               " in cui le barre presenti raggiungono la deformazione richiesta" + misura;
+    governo_ =
+        std::string(IncognitaAltezza ? "Governa l'altezza minima" : "Governa la base minima") +
+        " in cui le barre presenti raggiungono la deformazione richiesta" + misura;
   else if (IncognitaAltezza)
     governo_ = "Governa l'altezza minima, tre volte la distanza delle barre dal bordo" + misura;
   else if (BaseMinima(&centro); centro)

@@ -165,10 +165,10 @@ TEST_F(FinestraProgetto, EffettiviCarryTheDesignIntoTheMainWindowsVerification) 
   EXPECT_GE(Mu, 180);
   EXPECT_LT(Mu, 180 * 1.4);
   // 4 legs, holders of 12 x1 = 12.93 in from the legs and 20 clear, i >= 2 x1 + 12 + 20 = 57.86,
-  // b = 48 + 3 i = 22,16 cm: depth 50 cm, 200 kNm, 4φ12+4φ16, holders r = 24 + x1 = 36.93 up. Legs at +-86.8 and +-28.93 (i = 57.86): between
-  // their faces 49.86, under 16 + 2 x 20, no row keeps the spacing: a 16 centred in each gap, at 0
-  // and +-57.865, in the row 16 + 20 = 36 further in than 20 + 8 + 8 = 36, 72 up; the fourth 36
-  // above it at 0, 108 up. Checked in the main window.
+  // b = 48 + 3 i = 22,16 cm: depth 50 cm, 200 kNm, 4φ12+4φ16, holders r = 24 + x1 = 36.93 up.
+  // Legs at +-86.8 and +-28.93: between their faces 49.86, under 16 + 2 x 20, no row keeps the
+  // spacing: a 16 centred in each gap, at 0 and +-57.865, in the row 16 + 20 = 36 further in than
+  // 20 + 8 + 8 = 36, 72 up; the fourth 36 above it at 0, 108 up. Checked in the main window.
   Clic("OptionFissa", 1);
   for (auto [nome, i, testo] : {std::tuple{"txtSez", 1, "22,16"}, {"txtSez", 0, "55"},
                                 {"F_Vsd", 0, "120"}, {"F_Mxsd", 0, "200"}})
@@ -223,14 +223,16 @@ TEST_F(FinestraProgetto, LegsThatFitBarsClearInThePlaneAndTheStrainOfTheBarsDraw
             "minimo fra loro e una barra fra i bracci. A 2 bracci le staffe vi stanno.");
   EXPECT_FALSE(p->Form().Controllo("Command1").Enabled());
   Batti("txtSez", 1, "43,51");
-  EXPECT_EQ(f.ambiente.box.Mostrati().back().testo.rfind("B = 43,51 cm: le staffe a 6 bracci non "
-                                                         "vi stanno: occorre una base di almeno 43,52 cm;", 0), 0u);
+  EXPECT_EQ(f.ambiente.box.Mostrati().back().testo.rfind("B = 43,51 cm: le staffe a 6 bracci non vi "
+                                                         "stanno: occorre una base di almeno 43,52 cm;",
+                                                         0),
+            0u);
   Batti("txtSez", 1, "43,52");
   EXPECT_TRUE(p->Form().Controllo("Command1").Enabled());
   EXPECT_EQ(p->Form().Controllo("txtOsservazioni").Text().find("reggistaffe"), std::string::npos);
   const std::vector<SezioneCA::FerroTrave> reggi = p->Modello().Trave->FerriTrave();
   const double xReggi[] = {-156.085, -87.045, -51.035, 51.035, 87.045, 156.085};
-  for (int k = 0; k < 6; ++k) EXPECT_NEAR(reggi[static_cast<std::size_t>(k)].x, xReggi[k], 0.01) << k;
+  for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(reggi[k].x, xReggi[k], 0.01) << k;
   Bracci("2");
   scegli("DiaMin", "12");
   for (auto [nome, i, testo] : {std::tuple{"DiaMax", platform::SenzaIndice, "16"},

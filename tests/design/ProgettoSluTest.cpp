@@ -211,7 +211,8 @@ TEST_F(ProgettoProva, SmallMomentsAtTheOneLeastWidth) {
   Scelte(0, 1);
   ASSERT_TRUE(modello_.LeggiDati() && modello_.Progetta());
   EXPECT_NE(modello_.Osservazioni.find("Governa l'altezza minima in cui le barre presenti "
-                                       "raggiungono la deformazione richiesta (133.3 mm)"), std::string::npos);
+                                       "raggiungono la deformazione richiesta (133.3 mm)"),
+            std::string::npos);
 }
 
 // Moments from 1 to 1000 kNm, each fixed dimension, both methods, the search
