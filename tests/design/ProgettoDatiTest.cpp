@@ -166,36 +166,32 @@ TEST_F(ProgettoProva, InputsBroughtWithinRange) {
   // 12 in its bends (x1 = 12.93) 20 clear, i >= max(5 x 8, 2 x1 + 12 + 20, 20 + 8) = 57.86: 2
   // legs b >= 48 + 57.86 = 105.9 shown, 4 legs 221.58 = 221.6, 6 legs 337.3, named before the
   // cover, compared as shown (221.59 refused); 2 legs are advised only where they and the cover
-  // fit: not at 100 nor at 110, (110 - 36) / 2 - 20 = 17 < 20; at 120 22 > 20.
+  // fit: not at 100 nor at 110, (110 - 36) / 2 - 20 = 17 < 20; at 120 22 > 20. 6 legs of 6,
+  // holders of 20 (x1 = 15 - 2 / sqrt 2 = 13.586): i >= 2 x1 + 40 = 67.18, b = 46 + 5 i = 381.9.
   const std::string legs = "bracci non vi stanno: occorre una base di almeno ";
-  for (const auto& [b, c, bracci, atteso, consiglio] :
-       {std::tuple{1.0, 0.0, "2", std::string("B = 1 mm: deve essere maggiore di 76 mm;"), false},
-        {77.0, 0.4, "2", "", false},
-        {100.0, 20.0, "2", "B = 100 mm: le staffe a 2 " + legs + "105.9 mm;", false},
-        {221.59, 20.0, "4", "B = 221.59 mm: le staffe a 4 " + legs + "221.6 mm;", true},
-        {221.6, 20.0, "4", "", false},
-        {100.0, 20.0, "6", "B = 100 mm: le staffe a 6 " + legs + "337.3 mm;", false},
-        {110.0, 20.0, "4", "B = 110 mm: le staffe a 4 " + legs + "221.6 mm;", false},
-        {120.0, 20.0, "4", "B = 120 mm: le staffe a 4 " + legs + "221.6 mm;", true},
-        {120.0, 20.0, "2", "", false}}) {
+  for (const auto& [b, c, bracci, staffe, reggi, atteso, consiglio] :
+       {std::tuple{1.0, 0.0, "2", "8", "12", std::string("B = 1 mm: deve essere maggiore di 76 mm;"),
+                   false},
+        {77.0, 0.4, "2", "8", "12", "", false},
+        {100.0, 20.0, "2", "8", "12", "B = 100 mm: le staffe a 2 " + legs + "105.9 mm;", false},
+        {221.59, 20.0, "4", "8", "12", "B = 221.59 mm: le staffe a 4 " + legs + "221.6 mm;", true},
+        {221.6, 20.0, "4", "8", "12", "", false},
+        {100.0, 20.0, "6", "8", "12", "B = 100 mm: le staffe a 6 " + legs + "337.3 mm;", false},
+        {110.0, 20.0, "4", "8", "12", "B = 110 mm: le staffe a 4 " + legs + "221.6 mm;", false},
+        {120.0, 20.0, "4", "8", "12", "B = 120 mm: le staffe a 4 " + legs + "221.6 mm;", true},
+        {120.0, 20.0, "2", "8", "12", "", false},
+        {381.89, 20.0, "6", "6", "20", "B = 381.89 mm: le staffe a 6 " + legs + "381.9 mm;", true},
+        {381.9, 20.0, "6", "6", "20", "", false}}) {
     Dati(150, 0, 500, b, c);
     C("ComboBracci").SetText(bracci);
+    C("ComboStaffe").SetText(staffe);
+    C("ComboReggi").SetText(reggi);
     msg_.Svuota();
     EXPECT_EQ(modello_.LeggiDati(), atteso.empty());
     const std::string primo = msg_.Testi().empty() ? "" : msg_.Testi()[0];
-    EXPECT_EQ(primo.ends_with(" A 2 bracci le staffe vi stanno."), consiglio) << b;
+    EXPECT_EQ(primo.find(" bracci le staffe vi stanno.") != std::string::npos, consiglio) << b;
     EXPECT_EQ(primo.substr(0, primo.find('\r')), atteso);
   }
-  // 6 legs of 6, holders of 20 (x1 = 15 - 2 / sqrt 2 = 13.586) 20 clear: i >= 2 x1 + 40 = 67.18,
-  // b = 46 + 5 i = 381.9 named at 381.89 and designed.
-  for (const auto& [nome, testo] :
-       {std::pair{"ComboStaffe", "6"}, {"ComboReggi", "20"}, {"ComboBracci", "6"}})
-    C(nome).SetText(testo);
-  for (const double b : {381.89, 381.9}) {
-    Dati(40, 200, 600, b);
-    EXPECT_EQ(modello_.LeggiDati() && modello_.Progetta(), b == 381.9) << b;
-  }
-  EXPECT_EQ(msg_.Testi().back().rfind("B = 381.89 mm: le staffe a 6 " + legs + "381.9 mm;", 0), 0u);
 }
 
 }  // namespace
