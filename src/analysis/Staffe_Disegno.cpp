@@ -51,6 +51,9 @@ std::string Staffe::TestoLunghezzaStaffe() const {
 void Staffe::StaffaPoly(double h, double b, bool doubleLine, double dx, double x0, double y0) {
   // Bends of inner radius 2 phi: 2.5 phi on the bar axis.
   const double R = 2.5 * Diametro;
+  // Never narrower than its two bends: a width cut a hundredth short of
+  // them would turn its sides back across each other.
+  b = std::max(b, 2 * R);
   Vettore<double> X(1, 20), Y(1, 20);
   X(1) = b - R;
   Y(1) = 0;
