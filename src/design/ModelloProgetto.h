@@ -372,8 +372,8 @@ class ModelloProgetto : public Matematica::Equazione {
   static int CodiceStaffa(int bracci);
   TestiRisultati RisultatiTesti();
   // Remarks on bars that cannot be built as designed: tension steel beyond
-  // 4 % of b h or below the code's least, a zone whose bars do not fit in one layer, holders closer
-  // than the clear spacing.
+  // 4 % of b h or below the code's least, a zone whose bars do not fit in
+  // one layer, holders closer than the clear spacing.
   std::string AvvisiCostruzione();
   // The least tension steel of the code in force, mm2, and the rule said.
   std::pair<double, std::string> AsMinimaNormativa() const;
