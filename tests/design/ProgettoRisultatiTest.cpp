@@ -87,13 +87,11 @@ TEST_F(ProgettoProva, TensionSteelBelowTheCodesLeastIsSaid) {
   modello_.BaseArrotondata = 800;
   modello_.AltezzaArrotondata = 1000;
   modello_.AltezzaUtileArrotondata = 971;
-  for (const auto& [As, avviso] :
-       {std::pair{307.9f, "Armatura tesa di 308 mm², sotto il minimo di 1242 mm² (NTC #4.1.6.1.1: "
-                          "max(0,26 fctm/fyk; 0,0013) b·d)."},
-        {1256.6f, ""}}) {
-    modello_.AsTesaEffettiva = As;
-    EXPECT_EQ(modello_.AvvisoAsMinima(), avviso) << As;
-  }
+  modello_.AsTesaEffettiva = 307.9f;
+  EXPECT_EQ(modello_.AvvisoAsMinima(), "Armatura tesa di 308 mm², sotto il minimo di 1242 mm² (NTC "
+                                       "#4.1.6.1.1: max(0,26 fctm/fyk; 0,0013) b·d).");
+  modello_.AsTesaEffettiva = 1256.6f;
+  EXPECT_EQ(modello_.AvvisoAsMinima(), "");
   Stato.Normativa = 1;
   Stato.SiglaAcciaio[0] = "FeB32k";
   EXPECT_EQ(modello_.AvvisoAsMinima(), "Armatura tesa di 1257 mm², sotto il minimo di 2000 mm² "

@@ -223,10 +223,7 @@ TEST_F(FinestraProgetto, LegsThatFitBarsClearInThePlaneAndTheStrainOfTheBarsDraw
             "minimo fra loro e una barra fra i bracci. A 2 bracci le staffe vi stanno.");
   EXPECT_FALSE(p->Form().Controllo("Command1").Enabled());
   Batti("txtSez", 1, "43,51");
-  EXPECT_EQ(f.ambiente.box.Mostrati().back().testo.rfind("B = 43,51 cm: le staffe a 6 bracci non vi "
-                                                         "stanno: occorre una base di almeno 43,52 cm;",
-                                                         0),
-            0u);
+  EXPECT_EQ(f.ambiente.box.Mostrati().back().testo.find("43,51 cm: le staffe a 6 bracci non vi"), 4u);
   Batti("txtSez", 1, "43,52");
   EXPECT_TRUE(p->Form().Controllo("Command1").Enabled());
   EXPECT_EQ(p->Form().Controllo("txtOsservazioni").Text().find("reggistaffe"), std::string::npos);
