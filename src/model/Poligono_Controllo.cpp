@@ -494,9 +494,9 @@ Poligono::DifettoLati Poligono::CercaLatiIncrociati(std::vector<int>& nelVuoto) 
   };
   for (int k = 0; k < n; ++k) {
     finite = finite && std::isfinite(x[k]) && std::isfinite(y[k]);
-    // Sides of no length amid others of none, at one point, meet every
-    // other side alike: the first stands for them all, whose pairs would
-    // grow as the square of their number.
+    // Sides of no length between others of none, at one point, meet every
+    // other side alike: the first of them stands for the rest, whose pairs
+    // would grow as the square of their number.
     if (ripetuto(k, -2) && ripetuto(k, -1) && ripetuto(k, 1) && ripetuto(k, 2)) continue;
     const Grafica::Segmento s = segmento(k + 1);
     lati.push_back({{std::min(s.x1, s.x2) - margine, std::min(s.y1, s.y2) - margine},

@@ -61,7 +61,8 @@ double Poligono::Larghezza() const {
     const Punto& a = giro[i];
     const Punto& b = giro[(i + 1) % h];
     while (Svolta(a, b, giro[(j + 1) % h]) > Svolta(a, b, giro[j])) j = (j + 1) % h;
-    minima = std::min(minima, Svolta(a, b, giro[j]) / std::hypot(b.first - a.first, b.second - a.second));
+    const double lato = std::hypot(b.first - a.first, b.second - a.second);
+    minima = std::min(minima, Svolta(a, b, giro[j]) / lato);
   }
   return minima;
 }

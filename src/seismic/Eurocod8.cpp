@@ -49,7 +49,7 @@ double AreaBarre(bool inferiore) {
 
 // alpha_n and alpha_s of expression 5.15 at pitch passo, each no less than
 // 0: bars held too far apart, or hoops twice the core apart, confine
-// nothing. b0, h0 the core's sides (its diameter twice for a circle).
+// nothing. b0, h0 the core's sides; b0 its diameter in a circle.
 struct Efficacia {
   double n = 1, s = 0;
 };
