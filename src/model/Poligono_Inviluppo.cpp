@@ -38,11 +38,14 @@ std::vector<Punto> Catena(const std::vector<Punto>& p) {
 
 // The hull of the finite vertices (x, y)[0..n-1], counter-clockwise.
 std::vector<Punto> Giro(const double* x, const double* y, int n) {
-  // A point that is not a finite number has no place in the order.
+  // A point that is not a finite number has no place in the order; a vertex
+  // repeated in a row is sorted once.
   std::vector<Punto> punti;
   punti.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i)
-    if (std::isfinite(x[i]) && std::isfinite(y[i])) punti.emplace_back(x[i], y[i]);
+    if (std::isfinite(x[i]) && std::isfinite(y[i]) &&
+        (punti.empty() || punti.back() != Punto{x[i], y[i]}))
+      punti.emplace_back(x[i], y[i]);
   std::sort(punti.begin(), punti.end());
   punti.erase(std::unique(punti.begin(), punti.end()), punti.end());
   return Catena(punti);
