@@ -462,9 +462,11 @@ class SezioneCA : private AcciaiSezione {
   // moments (kNm) cross it into AngoloFlessione and the main window's
   // F_Angolo; the resisting moments there and their ratio to the acting ones
   // into the window. Acting moments of zero give ratio 0 at the angle in
-  // force, with no search. False, with nothing written, when an ultimate run
-  // fails (it has said why) or when the couple found does not lie in the
-  // acting direction (the user is told).
+  // force, with no search. A domain that does not hold the origin carries no
+  // couple short of where the acting direction enters it: that crossing is
+  // shown, with no ratio, and the user is told. False, with nothing written,
+  // when an ultimate run fails (it has said why) or when no angle gives a
+  // couple in the acting direction (the user is told).
   bool CalcolaDominioMxMy(short& n, Finestre::FinestraDominio& finestra,
                           const std::string& titolo, float MxEd, float MyEd);
 

@@ -73,9 +73,9 @@ bool SezioneCA::CalcolaDominioMxMy(short& n, Finestre::FinestraDominio& finestra
   }
   // A domain beyond the origin carries no couple short of where the ray
   // enters it.
-  const double acting = (double{MxEd} * MxEd + double{MyEd} * MyEd) * 1e12;
-  const bool corta = raggio.entrata && acting < std::pow(std::hypot(raggio.entrata->mx,
-                                                                    raggio.entrata->my), 2);
+  const double sollecitante = (double{MxEd} * MxEd + double{MyEd} * MyEd) * 1e12;  // Nmm^2
+  const bool corta = raggio.entrata && sollecitante < raggio.entrata->mx * raggio.entrata->mx +
+                                                          raggio.entrata->my * raggio.entrata->my;
   const std::optional<CoppiaMxMy>& trovata = corta ? raggio.entrata : raggio.uscita;
   const double angolo = senzaAzioni ? Stato.AngoloFlessione : trovata ? trovata->teta : Teta(1);
   CalcolaTramok1(angolo);
