@@ -4,17 +4,35 @@
 #include <cmath>
 #include <vector>
 
-bool RaggioIncontraSegmento(double ex, double ey, double x1, double y1, double x2, double y2,
-                            double zero) {
-  const double e = std::hypot(ex, ey);
-  if (!(e > 0) || !std::isfinite(e)) return false;
-  const double ux = ex / e, uy = ey / e;
-  // Distance of each end from the ray's line (signed) and its place along it.
-  const double d1 = ux * y1 - uy * x1, d2 = ux * y2 - uy * x2;
-  const double s1 = ux * x1 + uy * y1, s2 = ux * x2 + uy * y2;
-  if ((std::fabs(d1) <= zero && s1 > zero) || (std::fabs(d2) <= zero && s2 > zero)) return true;
-  if (d1 * d2 > 0 || d1 == d2) return false;
-  return s1 + (s2 - s1) * d1 / (d1 - d2) > zero;
+double DistanzaDalRaggio(double ex, double ey, const CoppiaMxMy& c) {
+  return (ex * c.my - ey * c.mx) / std::hypot(ex, ey);
+}
+
+int GiriAttornoOrigine(const std::vector<CoppiaMxMy>& p) {
+  double angolo = 0;
+  for (size_t i = 0; i + 1 < p.size(); ++i)
+    angolo += std::atan2(p[i].mx * p[i + 1].my - p[i].my * p[i + 1].mx,
+                         p[i].mx * p[i + 1].mx + p[i].my * p[i + 1].my);
+  return static_cast<int>(std::lround(angolo / 6.28318530717958));
+}
+
+std::vector<size_t> LatiOltreOrigine(const std::vector<CoppiaMxMy>& p) {
+  std::vector<size_t> lati;
+  const size_t n = p.size() - 1;  // sides, the last point closing on the first
+  if (n < 3) return lati;
+  // The origin's side of the line from a to b: the sign of a x b.
+  const auto lato = [](const CoppiaMxMy& a, const CoppiaMxMy& b) {
+    return a.mx * b.my - a.my * b.mx;
+  };
+  double area = 0;
+  for (size_t i = 0; i < n; ++i) area += lato(p[i], p[i + 1]);
+  for (size_t i = 0; i < n; ++i) {
+    const CoppiaMxMy &prima = p[(i + n - 1) % n], &a = p[i], &b = p[i + 1],
+                     &dopo = p[(i + 2) % n];
+    if (lato(a, b) * area < 0 && lato(prima, a) * area >= 0 && lato(b, dopo) * area >= 0)
+      lati.push_back(i);
+  }
+  return lati;
 }
 
 IntersezioneRaggio ScegliIntersezione(double ex, double ey, const Vettore<double>& x,
@@ -47,7 +65,10 @@ IntersezioneRaggio ScegliIntersezione(double ex, double ey, const Vettore<double
     while (fine < passaggi.size() && passaggi[fine].s - passaggi[fine - 1].s <= zero) ++fine;
     if ((fine - inizio) % 2 == 1) {
       ++esito.attraversamenti;
-      if (passaggi[fine - 1].s > zero) esito.lato = passaggi[fine - 1].lato;
+      if (passaggi[fine - 1].s > zero) {
+        esito.lato = passaggi[fine - 1].lato;
+        if (esito.entrata == 0) esito.entrata = esito.lato;
+      }
     }
     inizio = fine;
   }

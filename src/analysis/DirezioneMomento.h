@@ -1,14 +1,29 @@
 #pragma once
 // Whether a resisting couple lies in the direction of the acting one, and
 // where the acting direction leaves the domain of the resisting couples.
+#include <vector>
+
 #include "model/Vettore.h"
 
-// Whether the ray from the origin along (ex, ey) meets the segment from
-// (x1, y1) to (x2, y2), ends included: a point within zero of the ray's line
-// counts as on it. The crossing must lie farther than zero from the origin,
-// on the side of (ex, ey).
-bool RaggioIncontraSegmento(double ex, double ey, double x1, double y1, double x2, double y2,
-                            double zero);
+// A couple of the Mx-My domain (Nmm) and the neutral-axis angle (degrees)
+// that gives it.
+struct CoppiaMxMy {
+  double teta = 0;
+  double mx = 0, my = 0;
+};
+
+// Signed distance of a couple from the line through the origin along
+// (ex, ey), positive to its left.
+double DistanzaDalRaggio(double ex, double ey, const CoppiaMxMy& c);
+
+// Times the closed polygon of the couples (the last one the first again)
+// winds round the origin.
+int GiriAttornoOrigine(const std::vector<CoppiaMxMy>& p);
+
+// Sides i (from p[i] to p[i + 1]) of that polygon, convex and not round the
+// origin, whose arc of the domain may still pass beyond the origin: the
+// origin outside the side but inside the lines of the sides either side.
+std::vector<size_t> LatiOltreOrigine(const std::vector<CoppiaMxMy>& p);
 
 // The crossings of the line through the origin along (ex, ey) with the
 // polyline of points 1..n (closed: side n runs from point n back to point 1),
@@ -20,6 +35,7 @@ bool RaggioIncontraSegmento(double ex, double ey, double x1, double y1, double x
 // (the noise of points on the line), none.
 struct IntersezioneRaggio {
   int lato = 0;     // the side where the ray leaves (the crossing farthest along it); 0: none
+  int entrata = 0;  // the side of the crossing nearest along it
   int attraversamenti = 0;  // crossings of the whole line, either side of the origin
 };
 IntersezioneRaggio ScegliIntersezione(double ex, double ey, const Vettore<double>& x,

@@ -12,10 +12,12 @@
 // the window); the other analyses and drawings go in SezioneCA_<Tema>.cpp.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/AcciaiSezione.h"
+#include "analysis/DirezioneMomento.h"
 #include "analysis/EsitoCalcoloMetodoN.h"
 #include "analysis/EsitoCalcoloSlu.h"
 #include "analysis/PuntiDominioMN.h"
@@ -136,7 +138,7 @@ class SezioneCA : private AcciaiSezione {
   // steel present cannot balance ends it with failure type -1. Without
   // parteCompressa, for runs whose only result is the moments, the
   // compressed part (SezioneReagenteI) is not cut again.
-  void CalcolaTramok1(float angolo, bool parteCompressa = true);
+  void CalcolaTramok1(double angolo, bool parteCompressa = true);
   // Radius of the round bar of area aree(i).
   static double RaggioFerro(int i, const Vettore<float>& aree);
 
@@ -460,9 +462,11 @@ class SezioneCA : private AcciaiSezione {
   // moments (kNm) cross it into AngoloFlessione and the main window's
   // F_Angolo; the resisting moments there and their ratio to the acting ones
   // into the window. Acting moments of zero give ratio 0 at the angle in
-  // force, with no search. False, with nothing written, when an ultimate run
-  // fails (it has said why) or when the couple found does not lie in the
-  // acting direction (the user is told).
+  // force, with no search. A domain that does not hold the origin carries no
+  // couple short of where the acting direction enters it: that crossing is
+  // shown, with no ratio, and the user is told. False, with nothing written,
+  // when an ultimate run fails (it has said why) or when no angle gives a
+  // couple in the acting direction (the user is told).
   bool CalcolaDominioMxMy(short& n, Finestre::FinestraDominio& finestra,
                           const std::string& titolo, float MxEd, float MyEd);
 
@@ -481,24 +485,29 @@ class SezioneCA : private AcciaiSezione {
                        int tipo);
   void PuntoDominioMN(PuntiDominioMN& punti, float epsSup, float epsInf);
 
-  // The bracket the acting direction was resolved to: the resisting couple
-  // at its far end from the angle found, and the distance within which a
-  // couple counts as on the acting direction's line.
-  struct ForchettaMxMy {
-    double mx = 0, my = 0, zero = 0;
+  // Where the ray from the origin along the acting couple meets the domain:
+  // the couple on it where it leaves, and where it enters when the domain
+  // does not hold the origin; none when no angle gives a couple on the ray.
+  struct RaggioMxMy {
+    std::optional<CoppiaMxMy> uscita, entrata;
   };
-  // The angle (degrees) at which the ray from the origin along (MxEd, MyEd)
-  // leaves the domain, and its bracket; false when an ultimate run of the
-  // refinement fails.
+  // The domain's couple at the angle; false when the ultimate run fails.
+  bool CoppiaDominioMxMy(double teta, CoppiaMxMy& coppia);
+  // The crossings of the ray along (MxEd, MyEd) with the domain swept at
+  // the angles Teta; false when an ultimate run of the search fails.
   bool CalcolaDominioMxMyRapporto(float MxEd, float MyEd, const Vettore<float>& Mx,
                                   const Vettore<float>& My, int nPunti,
-                                  const Vettore<float>& Teta, float& angolo,
-                                  ForchettaMxMy& forchetta);
-  // The domain sampled about every degree from teta1 to teta2: the sampled
-  // angle that starts the sub-segment the ray along (MxEd, MyEd) leaves
-  // through, and the couple at that sub-segment's end into forchetta.
-  bool RaffinaAngoloDominioMxMy(float MxEd, float MyEd, float teta1, float teta2, float& angolo,
-                                ForchettaMxMy& forchetta);
+                                  const Vettore<float>& Teta, RaggioMxMy& raggio);
+  // Between two couples on either side of the ray, the domain sampled about
+  // every degree, then the angle of the sub-segment crossed narrowed until
+  // the couple lies on the ray; suRaggio is left empty when the couple
+  // found lies farther than zero from it or behind the origin.
+  bool RaffinaAngoloDominioMxMy(float MxEd, float MyEd, const CoppiaMxMy& a,
+                                const CoppiaMxMy& b, double zero,
+                                std::optional<CoppiaMxMy>& suRaggio);
+  // Angles between the polygon's couples where its chords leave the origin
+  // outside but the domain may hold it; false when a run fails.
+  bool InfittisciAttornoOrigine(std::vector<CoppiaMxMy>& punti);
   void MostraDominioMxMy(int nPunti, Finestre::FinestraDominio& finestra,
                          const Vettore<float>& Teta, const Vettore<float>& Mx,
                          const Vettore<float>& My, const std::string& titolo, float MxEd,

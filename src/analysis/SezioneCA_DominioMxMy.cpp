@@ -1,7 +1,7 @@
 // The Mx-My interaction domain at the axial force of the first action set:
 // one ultimate run per neutral-axis angle of the full turn, the crossing of
-// the acting moment's direction with the domain, refined to about a degree,
-// and the resisting moments and the ratio there.
+// the acting moment's direction with the domain, and the resisting moments
+// and the ratio of the couple on that direction.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -20,6 +20,15 @@
 
 using VariabiliPubbliche::FormattaValore;
 using VariabiliPubbliche::Stato;
+
+namespace {
+
+const char* const MessaggioCoppiaCorta =
+    "Con questo sforzo normale il dominio Mx-My non contiene l'origine: la coppia "
+    "sollecitante, più corta del bordo più vicino nella sua direzione, è fuori dal dominio. "
+    "La sezione non la porta con questo N.";
+
+}  // namespace
 
 bool SezioneCA::CalcolaDominioMxMy(short& n, Finestre::FinestraDominio& finestra,
                                    const std::string& titolo, float MxEd, float MyEd) {
@@ -56,13 +65,19 @@ bool SezioneCA::CalcolaDominioMxMy(short& n, Finestre::FinestraDominio& finestra
 
   // Acting moments of zero have no direction: the angle in force stays.
   const bool senzaAzioni = MxEd == 0 && MyEd == 0;
-  float angolo = Stato.AngoloFlessione;
-  ForchettaMxMy forchetta;
+  RaggioMxMy raggio;
   if (!senzaAzioni &&
-      !CalcolaDominioMxMyRapporto(MxEd, MyEd, Mx, My, nPunti, Teta, angolo, forchetta)) {
+      !CalcolaDominioMxMyRapporto(MxEd, MyEd, Mx, My, nPunti, Teta, raggio)) {
     AvvisoDominioMxMyMancato();
     return false;
   }
+  // A domain beyond the origin carries no couple short of where the ray
+  // enters it.
+  const double sollecitante = (double{MxEd} * MxEd + double{MyEd} * MyEd) * 1e12;  // Nmm^2
+  const bool corta = raggio.entrata && sollecitante < raggio.entrata->mx * raggio.entrata->mx +
+                                                          raggio.entrata->my * raggio.entrata->my;
+  const std::optional<CoppiaMxMy>& trovata = corta ? raggio.entrata : raggio.uscita;
+  const double angolo = senzaAzioni ? Stato.AngoloFlessione : trovata ? trovata->teta : Teta(1);
   CalcolaTramok1(angolo);
   if (EsitoSlu != EsitoCalcoloSlu::Riuscito) {
     AvvisoDominioMxMyMancato();
@@ -73,20 +88,17 @@ bool SezioneCA::CalcolaDominioMxMy(short& n, Finestre::FinestraDominio& finestra
   const float MxRd = static_cast<float>(MomentoUltimoX / 1000000);
   const float MyRd = static_cast<float>(MomentoUltimoY / 1000000);
   const float resistente = MxRd * MxRd + MyRd * MyRd;
-  // The couple found must lie on the acting direction, within the bracket
-  // the angle was resolved to; a zero couple is told below.
-  if (!senzaAzioni && resistente != 0 &&
-      !RaggioIncontraSegmento(MxEd, MyEd, MomentoUltimoX, MomentoUltimoY, forchetta.mx,
-                              forchetta.my, forchetta.zero)) {
+  // No angle gives a couple on the acting direction; a zero couple is told below.
+  if (!senzaAzioni && resistente != 0 && !trovata) {
     EsitoSlu = EsitoCalcoloSlu::NonConvergente;
     platform::MsgBox("Equilibrio non trovato nella direzione del momento sollecitante.",
                      platform::Pulsanti::Ok, platform::Icona::Critica);
     return false;
   }
   if (!senzaAzioni) {
-    Stato.AngoloFlessione = angolo;
+    Stato.AngoloFlessione = static_cast<float>(angolo);
     if (platform::Form* main = Finestre::Aperte.Main)
-      main->Controllo("F_Angolo").SetText(TestoSingolo(angolo));
+      main->Controllo("F_Angolo").SetText(TestoSingolo(Stato.AngoloFlessione));
   }
   finestra.Controllo("F_MxRd").SetText(FormattaValore(MxRd));
   finestra.Controllo("F_MyRd").SetText(FormattaValore(MyRd));
@@ -94,6 +106,9 @@ bool SezioneCA::CalcolaDominioMxMy(short& n, Finestre::FinestraDominio& finestra
   if (!senzaAzioni && resistente == 0) {
     platform::MsgBox("Momento resistente nullo: rapporto non calcolabile", platform::Pulsanti::Ok,
                      platform::Icona::Critica);
+    rapporto = "-";
+  } else if (corta) {
+    platform::MsgBox(MessaggioCoppiaCorta, platform::Pulsanti::Ok, platform::Icona::Critica);
     rapporto = "-";
   } else if (!senzaAzioni) {
     rapporto = FormattaValore(std::sqrt((MxEd * MxEd + MyEd * MyEd) / resistente));
@@ -107,66 +122,6 @@ void SezioneCA::AvvisoDominioMxMyMancato() const {
   // The other failures have told the user within the run.
   if (EsitoSlu == EsitoCalcoloSlu::EquilibrioImpossibile)
     MessaggioEquilibrioImpossibile(SollecitazioneN[0]);
-}
-
-bool SezioneCA::CalcolaDominioMxMyRapporto(float MxEd, float MyEd, const Vettore<float>& Mx,
-                                           const Vettore<float>& My, int nPunti,
-                                           const Vettore<float>& Teta, float& angolo,
-                                           ForchettaMxMy& forchetta) {
-  Vettore<double> x(1, nPunti), y(1, nPunti);
-  for (int i = 1; i <= nPunti; ++i) {
-    x(i) = Mx(i);
-    y(i) = My(i);
-  }
-  // Until a side is found, angle 0 alone; points within the domain's size /
-  // 1E5 of a line are on it, and crossings as close are one.
-  angolo = Teta(1);
-  const double zero = Grafica::DimensioneRelativa(x, y, nPunti, 100000);
-  forchetta = {x(1), y(1), zero};
-  const IntersezioneRaggio uscita = ScegliIntersezione(MxEd, MyEd, x, y, nPunti, true, zero);
-  if (uscita.attraversamenti > 2)
-    platform::MsgBox("ni = " + std::to_string(uscita.attraversamenti) +
-                     " nella sub CalcolaDominioMxMyRapporto. Segnalare a Prof. Zendri");
-  const int k = uscita.lato;
-  // No side on the acting direction, or the closing one back to angle 0.
-  if (k == 0 || k >= nPunti) return true;
-  if (!RaffinaAngoloDominioMxMy(MxEd, MyEd, Teta(k), Teta(k + 1), angolo, forchetta))
-    return false;
-  // The last point of the sweep is its first: the angle stays within a turn.
-  if (angolo == Teta(nPunti)) angolo = Teta(1);
-  return true;
-}
-
-bool SezioneCA::RaffinaAngoloDominioMxMy(float MxEd, float MyEd, float teta1, float teta2,
-                                         float& angolo, ForchettaMxMy& forchetta) {
-  const float differenza = teta2 - teta1;
-  // About one degree a step, at least one step however close the angles.
-  const int nSub = std::max(1, static_cast<int>(std::nearbyint(std::fabs(differenza))));
-  const float passo = differenza / static_cast<float>(nSub);
-  const int n = nSub + 1;
-  Vettore<float> angoli(1, n);
-  Vettore<double> x(1, n), y(1, n);
-  float t = teta1;
-  for (int j = 1; j <= n; ++j) {
-    // The last at the sweep's own angle: the ends are the side's, which the
-    // acting direction crosses.
-    angoli(j) = j < n ? t : teta2;
-    CalcolaTramok1(angoli(j), false);
-    if (EsitoSlu != EsitoCalcoloSlu::Riuscito) return false;
-    x(j) = static_cast<float>(MomentoUltimoX);
-    y(j) = static_cast<float>(MomentoUltimoY);
-    t += passo;
-  }
-  // Of the sub-segment crossed (with none, the first), the end nearer the
-  // acting direction; the other end closes the bracket.
-  const int lato = std::max(1, ScegliIntersezione(MxEd, MyEd, x, y, n, false, forchetta.zero).lato);
-  const auto distanza = [&](int j) { return std::fabs(MxEd * y(j) - MyEd * x(j)); };
-  const int j = distanza(lato + 1) < distanza(lato) ? lato + 1 : lato;
-  const int altro = j == lato ? lato + 1 : lato;
-  angolo = angoli(j);
-  forchetta.mx = x(altro);
-  forchetta.my = y(altro);
-  return true;
 }
 
 void SezioneCA::MostraDominioMxMy(int nPunti, Finestre::FinestraDominio& finestra,

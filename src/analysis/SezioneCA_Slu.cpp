@@ -24,9 +24,9 @@ void SezioneCA::SezioneReagenteSluCrea() {
   SezioneReagenteI->hTotale = slu.hTotale;
 }
 
-void SezioneCA::CalcolaTramok1(float angolo, bool parteCompressa) {
+void SezioneCA::CalcolaTramok1(double angolo, bool parteCompressa) {
   platform::PulisciRegistriVettoriali();
-  const float teta =
+  const double teta =
       VariabiliPubbliche::Stato.TipoVerifica == 2 ? angolo + 180 : angolo;  // "S.L.U.-"
   PuntoDiCarico(0);
   nAsseNeutro = 1;

@@ -25,7 +25,7 @@ bool SezioneCAreagente::CalcolaMomentoCurvatura(double N, float curvH, float& ep
   EpsCinf = epsInf;
   if (!EquilibrioTraslazioneCurvatura(k, curvH, EpsCinf, N)) return false;
   EpsCsup = EpsCinf + curvH;
-  if (!InEquilibrio(N)) return false;
+  if (!InEquilibrio(N)) return NonConvergente();
   nCls = static_cast<float>(RisultanteCls(EpsCsup, EpsCinf));
   double mxCls, myCls, mxAcciaio, myAcciaio;
   MomentiUltimiCls(mxCls, myCls);
@@ -70,10 +70,19 @@ bool SezioneCAreagente::EquilibrioTraslazioneCurvatura(int k, float curvH, float
   }
 
   // Illinois false position between a, the end kept, and b, the newest point.
+  // The bottom strain is a float: once no float lies between the ends, the
+  // nearer end is the equilibrium as closely as the strains can hold it.
   double ea = ePrec, eb = e;
   float ra = rPrec, rb = r;
+  const auto inf = [curvH](double e) { return static_cast<float>(e - curvH); };
   for (int i = 0; i < MaxIterazioni; ++i) {
-    const double x = eb - (eb - ea) * rb / (rb - ra);
+    if (std::nextafter(inf(ea), inf(eb)) == inf(eb)) {
+      residuo(std::fabs(ra) < std::fabs(rb) ? ea : eb);
+      return true;
+    }
+    double x = eb - (eb - ea) * rb / (rb - ra);
+    // A chord that lands on an end's float halves the bracket instead.
+    if (inf(x) == inf(ea) || inf(x) == inf(eb)) x = (ea + eb) / 2;
     const float rx = residuo(x);
     if (std::fabs(rx) < tol) return true;
     if (rx * rb > 0) {

@@ -189,16 +189,21 @@ TEST_F(DominioMxMy, ACoupleOffTheActingDirectionIsNoResult) {
   EXPECT_EQ(box_.Testi().at(0), "Equilibrio non trovato nella direzione del momento sollecitante.");
 }
 
-TEST(RaggioIncontraSegmento, TheCrossingMustLieOnTheActingSide) {
-  // Along (3, 4) the ray y = 4x/3 meets x + y = 10 at x = 30/7 > 0; the
-  // opposite ray meets that line only behind the origin.
-  EXPECT_TRUE(RaggioIncontraSegmento(3, 4, 10, 0, 0, 10, 1e-5));
-  EXPECT_FALSE(RaggioIncontraSegmento(-3, -4, 10, 0, 0, 10, 1e-5));
-  EXPECT_FALSE(RaggioIncontraSegmento(1, 0, 10, 1, 12, 3, 1e-5));  // both ends above
-  EXPECT_TRUE(RaggioIncontraSegmento(1, 0, 10, 5e-6, 12, 3, 1e-5));  // an end within zero
-  EXPECT_FALSE(RaggioIncontraSegmento(1, 0, -10, 5e-6, 12, 3, 1e-5));  // that end behind
-  EXPECT_FALSE(RaggioIncontraSegmento(1, 0, 0, -1, 0, 1, 1e-5));  // a zero couple
-  EXPECT_FALSE(RaggioIncontraSegmento(0, 0, 10, -1, 10, 1, 1e-5));  // no direction
+// A 12-gon in a circle of radius 10 about (xc, 0), its vertices at 15, 45 ...
+// degrees: the side from 165 to 195 degrees lies at x = xc - 10 cos 15 =
+// xc - 9.659. Centred at 9.9 the origin is inside the circle but outside
+// that side, within the lines of the sides either side (the origin 9.9 cos 30
+// = 8.57 from the centre across them); at 30 outside those too.
+TEST(LatiOltreOrigine, OnlyAChordWhoseArcMayHoldTheOrigin) {
+  for (const auto& [xc, giri, lati] : {std::tuple{5.0, 1, std::vector<size_t>{}},
+                                       {9.9, 0, {5}}, {30.0, 0, {}}}) {
+    std::vector<CoppiaMxMy> p;
+    for (int i = 0; i <= 12; ++i)
+      p.push_back({0, xc + 10 * std::cos((15 + 30 * i) * 3.14159265358979 / 180),
+                   10 * std::sin((15 + 30 * i) * 3.14159265358979 / 180)});
+    EXPECT_EQ(GiriAttornoOrigine(p), giri) << xc;
+    EXPECT_EQ(LatiOltreOrigine(p), lati) << xc;
+  }
 }
 
 // Domains round the origin, the ray along +x or -x: the side it leaves by

@@ -180,20 +180,21 @@ TEST_F(FinestraDominioMxMy, StampaPrintsTheValuesInViewToThePdfChosen) {
     EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso;
 }
 
-// The example column under MxEd = 140 kNm, MyEd = 0, refined to 768
-// directions: the ratio of the case runner's 12 at each and no box.
+// The example column under MxEd = 140 kNm, MyEd = 60 kNm, refined to 768
+// directions: the same four digits at each and no box. An independent
+// integration puts the couple on that ray at 333.0196 degrees, (182.280,
+// 78.120) kNm: ratio 152.32 / 198.31 = 0.76805.
 TEST(DominioMxMyConMain, SixPressesOfInfittisciKeepTheRatioOfTwelveDirections) {
-  const double rapporto = EseguiCasoDiProva("dominio_MxMy_pilastro_N1200_12.caso").numeri.at("ratio");
   const auto esempio = std::filesystem::absolute(CartellaTest() + "/../data/Esempi/Pilastro deviato.slu");
   FinestraConDialogo f;
   f.dialogo->Accoda(esempio.string()), f.main->MnuFileItem_Click(1), f.Clic("OpTipoFlessione", 1);
-  f.C("F_Mxsd", 0).SetText("140"), f.C("F_MySd", 0).SetText("0"), f.ambiente.box.Svuota();
+  f.C("F_Mxsd", 0).SetText("140"), f.C("F_MySd", 0).SetText("60"), f.ambiente.box.Svuota();
   f.Clic("btnDominioMN");
   DominioMxMy* w = FinestreRisultati::DominioMxMyAperto();
   for (int premute = 0; w && premute <= 6; ++premute) {
     if (premute > 0) QTest::mouseClick(&w->cmdInfittisci(), Qt::LeftButton);
     EXPECT_EQ(w->nPuntiInput, 12 << premute);
-    EXPECT_NEAR(NumeroCella::Valore(w->Controllo("txtRapporto").Text()), rapporto, 0.001);
+    EXPECT_NEAR(NumeroCella::Valore(w->Controllo("txtRapporto").Text()), 0.76805, 0.0001);
   }
   EXPECT_TRUE(w && f.ambiente.box.Testi().empty());
 }

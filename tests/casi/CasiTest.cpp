@@ -19,11 +19,15 @@ class Casi : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Casi, RisultatiAttesi) {
   std::string errore;
-  const auto caso = LeggiCaso(GetParam(), errore);
+  const auto caso = LeggiCaso(GetParam().substr(0, GetParam().rfind('@')), errore);
   ASSERT_TRUE(caso) << errore;
   ASSERT_FALSE(caso->attese.empty() && caso->testiAttesi.empty())
       << GetParam() << ": nessun risultato atteso";
-  const RisultatiCaso risultati = EseguiCaso(*caso);
+  // "file@n": the case at n divisions of its list.
+  Caso uno = *caso;
+  if (const size_t at = GetParam().rfind('@'); at != std::string::npos)
+    uno.numeri["divisions"] = {std::stod(GetParam().substr(at + 1))};
+  const RisultatiCaso risultati = EseguiCaso(uno);
   ASSERT_TRUE(risultati.errore.empty()) << GetParam() << ": " << risultati.errore;
   for (const AttesaNumero& attesa : caso->attese) {
     const auto trovato = risultati.numeri.find(attesa.campo);
@@ -54,14 +58,30 @@ TEST_P(Casi, RisultatiAttesi) {
 
 std::string NomeTest(const ::testing::TestParamInfo<std::string>& info) {
   std::string nome = info.param.substr(info.param.find_last_of('/') + 1);
-  nome = nome.substr(0, nome.find('.'));
+  nome.erase(nome.find('.'), nome.find('@') - nome.find('.'));
   for (char& c : nome)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return nome;
 }
 
+// A case with several divisions is one test at each, "file@n".
+std::vector<std::string> CasiPerDivisioni() {
+  std::vector<std::string> casi;
+  for (const std::string& file : FileCasi(cartellaCasi)) {
+    std::string errore;
+    const auto caso = LeggiCaso(file, errore);
+    if (!caso || caso->Lista("divisions").size() < 2) {
+      casi.push_back(file);
+      continue;
+    }
+    for (const double n : caso->Lista("divisions"))
+      casi.push_back(file + "@" + std::to_string(static_cast<int>(n)));
+  }
+  return casi;
+}
+
 // The generator runs inside InitGoogleTest, after main has chosen the folder.
-INSTANTIATE_TEST_SUITE_P(Sezioni, Casi, ::testing::ValuesIn(FileCasi(cartellaCasi)), NomeTest);
+INSTANTIATE_TEST_SUITE_P(Sezioni, Casi, ::testing::ValuesIn(CasiPerDivisioni()), NomeTest);
 
 // The window's box holds a 16-bit number: more is the case's error, not a
 // number of divisions wrapped round.

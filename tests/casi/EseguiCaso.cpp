@@ -104,10 +104,7 @@ void ImpostaSezione(const Caso& caso, SezioneCA& sezione) {
                         {caso.Numero("My", 0), caso.Numero("My1", 0)});
 }
 
-void Slu(const Caso& caso, SezioneCA& sezione, RisultatiCaso& r) {
-  // With an angle the bending is biaxial.
-  Stato.TipoFlessione = caso.Ha("angle") ? 1 : 0;
-  Stato.AngoloFlessione = static_cast<float>(caso.Numero("angle", 0));
+void Slu(const Caso&, SezioneCA& sezione, RisultatiCaso& r) {
   sezione.CalcolaSezioneCA(*Finestre::Aperte.Main);
   r.numeri["Esito"] = static_cast<int>(sezione.EsitoSlu);
   r.numeri["Tipo_Rottura"] = sezione.Tipo_Rottura;
@@ -267,6 +264,9 @@ RisultatiCaso EseguiCaso(const Caso& caso) {
     ControllaChiavi(caso, verifica->second, analisi);
     Stato.UnitaLunghezza = "mm";
     Stato.TipoVerifica = verifica->second.tipo;
+    // With an angle the bending is biaxial, as "Deviata" in the main window.
+    Stato.TipoFlessione = caso.Ha("angle") ? 1 : 0;
+    Stato.AngoloFlessione = static_cast<float>(caso.Numero("angle", 0));
     ImpostaOpzioni(caso);
     ImpostaMateriali(caso, verifica->second.elastica);
     SezioneCA& sezione = *VariabiliPubbliche::SezioneCorrente();
