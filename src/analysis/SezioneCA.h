@@ -210,6 +210,13 @@ class SezioneCA : private AcciaiSezione {
   // sets SezioneParzializzata to -2 then, to -1 for a load outside the
   // outline's convex hull that the steel must carry.
   bool BarreInsufficienti(double N, const SezioneCAreagente& R);
+  // Why no state carries the load point (already set) on a section whose
+  // steel R holds, though it passed BarreInsufficienti: steel in one line
+  // with the load off it and no concrete on the side that balances the
+  // load's moment about the line (none at all with bars only), or a
+  // compression on the edge of the outline's hull without steel. Empty when
+  // a state may carry it.
+  std::string CausaSenzaEquilibrio(const SezioneCAreagente& R);
   // The allowable-stress results into the main window.
   void RisultatiMetodoN();
   // Total strain of each of the first n tendons of eps (32-bit): plus
@@ -232,12 +239,23 @@ class SezioneCA : private AcciaiSezione {
   // Bars and tendons of this section into a reacting section.
   void CaricaBarre(SezioneCAreagente& R) const;
   // Prestress resultant of the tendons and its point; nothing written
-  // without tendons, the point only when NR > 0.
+  // without tendons, the point only when NR is not zero.
   void RisultanteCavi(double& NR, double& xR, double& yR) const;
   // One pass: the neutral axis i of R, then R's concrete cut by it.
   void PassoAsseNeutro(SezioneCAreagente& R, int i, int& stato);
+  // Whether R, cut by axis i with the state stato, is in equilibrium: its
+  // own neutral axis lies where it was cut, or misses the outline as axis i
+  // did, on the same side.
+  bool AsseNeutroFermo(SezioneCAreagente& R, int i, int stato);
+  // A run that found no equilibrium: no axis, no stresses.
+  void SegnaSenzaEquilibrio();
   void RisultatiSoloBarre(platform::Form& finestra);
-  static void MessaggioEquilibrioImpossibile(double N);
+  // The box of a load without equilibrium: motivo, or else the reason that
+  // N's sign gives.
+  static void MessaggioEquilibrioImpossibile(double N, const std::string& motivo = "");
+  // Why the last allowable-stress run found no equilibrium, when the reason
+  // is not the sign of N.
+  std::string motivoSenzaEquilibrio_;
 
   void MostraRisultatiSlu(platform::Form& finestra);
   // What a failed ultimate run writes: why, and no results.
