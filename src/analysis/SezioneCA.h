@@ -212,11 +212,12 @@ class SezioneCA : private AcciaiSezione {
   bool BarreInsufficienti(double N, const SezioneCAreagente& R);
   // Why no state carries the load point (already set) on a section whose
   // steel R holds, though it passed BarreInsufficienti: steel in one line
-  // with the load off it and no concrete on the side that balances the
-  // load's moment about the line (none at all with bars only), or a
+  // and no concrete on the side that balances the load's moment about it
+  // (with the load on the line, concrete on one side only, unless soloBarre:
+  // the bars alone carry it; with bars only, the load off the line), or a
   // compression on the edge of the outline's hull without steel. Empty when
   // a state may carry it.
-  std::string CausaSenzaEquilibrio(const SezioneCAreagente& R);
+  std::string CausaSenzaEquilibrio(const SezioneCAreagente& R, bool soloBarre);
   // The allowable-stress results into the main window.
   void RisultatiMetodoN();
   // Total strain of each of the first n tendons of eps (32-bit): plus
@@ -241,6 +242,10 @@ class SezioneCA : private AcciaiSezione {
   // Prestress resultant of the tendons and its point; nothing written
   // without tendons, the point only when NR is not zero.
   void RisultanteCavi(double& NR, double& xR, double& yR) const;
+  // A tension that the bars alone carry: their own axis, recorded as pass 1,
+  // leaves the whole outline on its tensioned side. Otherwise R is the whole
+  // section again.
+  bool SoloBarreInEquilibrio(SezioneCAreagente& R);
   // One pass: the neutral axis i of R, then R's concrete cut by it.
   void PassoAsseNeutro(SezioneCAreagente& R, int i, int& stato);
   // Whether R, cut by axis i with the state stato, is in equilibrium: its

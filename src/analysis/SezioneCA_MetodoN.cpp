@@ -36,7 +36,7 @@ void SezioneCA::PressoFlessioneMetodoNsub(int nMaxPassi) {
   PuntoDiCarico(1);
 
   bool convergente = true;
-  if (Stato.SoloBarre && !(motivoSenzaEquilibrio_ = CausaSenzaEquilibrio(reagente)).empty()) {
+  if (Stato.SoloBarre && !(motivoSenzaEquilibrio_ = CausaSenzaEquilibrio(reagente, true)).empty()) {
     SegnaSenzaEquilibrio();
     return;
   }
@@ -58,15 +58,20 @@ void SezioneCA::PressoFlessioneMetodoNsub(int nMaxPassi) {
     NPunto = -NPunto;
     SezioneParzializzata = StatoSezione::SezioneIntera;
   } else {
-    if (BarreInsufficienti(N, reagente) ||
-        !(motivoSenzaEquilibrio_ = CausaSenzaEquilibrio(reagente)).empty()) {
+    if (BarreInsufficienti(N, reagente)) {
       SegnaSenzaEquilibrio();
       return;
     }
     DimensionaAssiNeutri(nMaxPassi);
-    convergente = false;
+    const bool soloBarre = N < 0 && SoloBarreInEquilibrio(reagente);
+    motivoSenzaEquilibrio_ = CausaSenzaEquilibrio(reagente, soloBarre);
+    if (!motivoSenzaEquilibrio_.empty()) {
+      SegnaSenzaEquilibrio();
+      return;
+    }
+    convergente = soloBarre;
     // A pass whose axis misses the outline under tension leaves the bars
-    // alone; their own axis may still compress concrete, which then reacts.
+    // alone; their own axis compresses concrete, which then reacts.
     for (int i = 1; i <= nMaxPassi && !convergente; ++i) {
       PassoAsseNeutro(reagente, i, SezioneParzializzata);
       nAsseNeutro = i;
@@ -104,6 +109,19 @@ void SezioneCA::PassoAsseNeutro(SezioneCAreagente& R, int i, int& stato) {
   R.SetPoligono(std::make_shared<::Poligono>(
       ParteReagente(*Contorno, MomentoYPunto, MomentoXPunto, NPunto, a, b, c, stato)));
   R.CaratteristicheStaticheSezione();
+}
+
+bool SezioneCA::SoloBarreInEquilibrio(SezioneCAreagente& R) {
+  R.SetPoligono(nullptr);
+  R.CaratteristicheStaticheSezione();
+  PassoAsseNeutro(R, 1, SezioneParzializzata);
+  if (SezioneParzializzata == StatoSezione::SoloAcciaio) {
+    nAsseNeutro = 1;
+    return true;
+  }
+  R.SetPoligono(std::make_shared<::Poligono>(Contorno->Copia()));
+  R.CaratteristicheStaticheSezione();
+  return false;
 }
 
 bool SezioneCA::AsseNeutroFermo(SezioneCAreagente& R, int i, int stato) {

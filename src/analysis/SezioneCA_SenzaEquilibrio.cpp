@@ -15,7 +15,7 @@ struct Punto {
 
 }  // namespace
 
-std::string SezioneCA::CausaSenzaEquilibrio(const SezioneCAreagente& R) {
+std::string SezioneCA::CausaSenzaEquilibrio(const SezioneCAreagente& R, bool soloBarre) {
   const ::Poligono& cls = *Contorno;
   const double zero = cls.MaxDimensione() / 1E6;
   if (R.AreaBarre <= 0) {
@@ -40,7 +40,8 @@ std::string SezioneCA::CausaSenzaEquilibrio(const SezioneCAreagente& R) {
   // The steel's line through its first point and the one farthest from it
   // (with steel at one point, the line across the way to the load). Steel on
   // it has no moment about it, so the load's moment about it must come from
-  // compressed concrete on the side it turns to.
+  // compressed concrete on the side it turns to; a load on it, from concrete
+  // on both sides, or from none when the bars alone carry it.
   const Punto p = acciaio.front();
   const Punto q = *std::max_element(acciaio.begin(), acciaio.end(), [&](Punto a, Punto b) {
     return std::hypot(a.x - p.x, a.y - p.y) < std::hypot(b.x - p.x, b.y - p.y);
@@ -60,11 +61,16 @@ std::string SezioneCA::CausaSenzaEquilibrio(const SezioneCAreagente& R) {
   for (const Punto& s : acciaio)
     if (std::fabs(oltre(s.x, s.y)) > zero) return "";  // the steel spans an area
   const double momento = nx * dx + ny * dy;
-  if (std::fabs(momento) <= zero * std::fabs(NPunto) + 1E-9 * carico) return "";
-  if (VariabiliPubbliche::Stato.SoloBarre == 0) {
-    if (momento < 0) nx = -nx, ny = -ny;
-    for (int i = 1; i <= cls.nVertici(); ++i)
-      if (oltre(cls.X(i), cls.Y(i)) > zero) return "";
+  const bool sullaLinea = std::fabs(momento) <= zero * std::fabs(NPunto) + 1E-9 * carico;
+  if (VariabiliPubbliche::Stato.SoloBarre != 0)
+    return sullaLinea ? "" : "Carico fuori dalla linea delle barre, con solo barre reagenti.";
+  if (momento < 0) nx = -nx, ny = -ny;
+  bool davanti = false, dietro = false;
+  for (int i = 1; i <= cls.nVertici(); ++i) {
+    const double o = oltre(cls.X(i), cls.Y(i));
+    davanti = davanti || o > zero;
+    dietro = dietro || o < -zero;
   }
-  return "Carico fuori dalla linea delle barre, senza calcestruzzo che lo equilibri.";
+  if (sullaLinea ? (davanti && dietro) || soloBarre : davanti) return "";
+  return "Carico oltre il nocciolo delle barre, allineate sul bordo del calcestruzzo.";
 }
