@@ -36,11 +36,10 @@ void SezioneCAreagente::EquazioneAsseNeutro(double xN, double yN, double zN, dou
   Grafica::RotoTraslaPunto(xN, yN, T, xP, yP, zN);
   // A point on a principal axis stays on it: the turn's rounding is no
   // offset, which a line of steel (a radius of gyration of nil) would magnify.
-  auto arrotondamento = [&](int k) {
-    return 1E-12 * (std::fabs(T(k) * xN) + std::fabs(T(k + 1) * yN) + std::fabs(T(k + 2) * zN));
-  };
-  if (std::fabs(xP) <= arrotondamento(1)) xP = 0;
-  if (std::fabs(yP) <= arrotondamento(4)) yP = 0;
+  const double arrotondamento =
+      1E-12 * (std::fabs(xN) + std::fabs(yN) + std::fabs(T(3) * zN) + std::fabs(T(6) * zN));
+  if (std::fabs(xP) <= arrotondamento) xP = 0;
+  if (std::fabs(yP) <= arrotondamento) yP = 0;
   double aP, bP, cP;
   AntipolareQui(xP, yP, zN, aP, bP, cP);
   Grafica::RotoTraslaRetta(aP, bP, cP, U, T, a, b, c);

@@ -138,6 +138,36 @@ TEST_F(MetodoN, TensionOnBarsInALineIsFlagged) {
             "impossibile!");
 }
 
+TEST_F(MetodoN, ALineOfSteelOnTheEdgeCarriesOnlyWhatTheBarsCarry) {
+  // Bars at y = yb, the load on their line at x: the concrete lies on one
+  // side, so its compression would turn about the line. Three bars on the
+  // bottom edge take a tension within their kern (rho^2 / 150 = 44.4 mm from
+  // their middle) alone, not beyond; one bar on the edge takes no compression.
+  struct Prova {
+    int n;
+    double yb, N, x;
+    bool impossibile;
+  };
+  for (const Prova& p : {Prova{3, -250, -100000, 50, true}, Prova{3, -250, -100000, 40, false},
+                         Prova{1, -250, 100000, 0, true}, Prova{1, -240, 100000, 0, false}}) {
+    Rettangolo(*s_.Contorno, 300, 500);
+    const float y = static_cast<float>(p.yb);
+    s_.BarreDati(p.n, {0, -100, 100}, {y, y, y}, {500, 500, 500}, RapportiN, 0, Nessuno, Nessuno,
+                 Nessuno, Nessuno);
+    s_.xPtoCalcoloM = static_cast<float>(p.x);
+    s_.yPtoCalcoloM = y;
+    box_.Svuota();
+    Servizio(p.N, 0);
+    Verifica();
+    EXPECT_EQ(s_.EsitoMetodoN == EsitoCalcoloMetodoN::EquilibrioImpossibile, p.impossibile) << p.n;
+    if (p.impossibile) {
+      EXPECT_EQ(box_.Mostrati().at(0).testo,
+                "Carico sulla linea delle barre al bordo del calcestruzzo, che le sole barre non "
+                "equilibrano.\r\nEquilibrio impossibile!");
+    }
+  }
+}
+
 TEST_F(MetodoN, WithoutSteelSomeLoadsHaveNoEquilibrium) {
   SenzaAcciaio();
   struct Prova {
