@@ -212,6 +212,14 @@ class SezioneCA : private AcciaiSezione {
   // sets SezioneParzializzata to -2 then, to -1 for a load outside the
   // outline's convex hull that the steel must carry.
   bool BarreInsufficienti(double N, const SezioneCAreagente& R);
+  // Why no state carries the load point (already set) on a section whose
+  // steel R holds, though it passed BarreInsufficienti: steel in one line
+  // and no concrete on the side that balances the load's moment about it
+  // (with the load on the line, concrete on one side only, unless soloBarre:
+  // the bars alone carry it; with bars only, the load off the line), or a
+  // compression on the edge of the outline's hull without steel. Empty when
+  // a state may carry it.
+  std::string CausaSenzaEquilibrio(const SezioneCAreagente& R, bool soloBarre);
   // The allowable-stress results into the main window.
   void RisultatiMetodoN();
   // Total strain of each of the first n tendons of eps (32-bit): plus
@@ -234,12 +242,27 @@ class SezioneCA : private AcciaiSezione {
   // Bars and tendons of this section into a reacting section.
   void CaricaBarre(SezioneCAreagente& R) const;
   // Prestress resultant of the tendons and its point; nothing written
-  // without tendons, the point only when NR > 0.
+  // without tendons, the point only when NR is not zero.
   void RisultanteCavi(double& NR, double& xR, double& yR) const;
+  // A tension that the bars alone carry: their own axis, recorded as pass 1,
+  // leaves the whole outline on its tensioned side. Otherwise R is the whole
+  // section again.
+  bool SoloBarreInEquilibrio(SezioneCAreagente& R);
   // One pass: the neutral axis i of R, then R's concrete cut by it.
   void PassoAsseNeutro(SezioneCAreagente& R, int i, int& stato);
+  // Whether R, cut by axis i with the state stato, is in equilibrium: its
+  // own neutral axis lies where it was cut, or misses the outline as axis i
+  // did, on the same side.
+  bool AsseNeutroFermo(SezioneCAreagente& R, int i, int stato);
+  // A run that found no equilibrium: no axis, no stresses.
+  void SegnaSenzaEquilibrio();
   void RisultatiSoloBarre(platform::Form& finestra);
-  static void MessaggioEquilibrioImpossibile(double N);
+  // The box of a load without equilibrium: motivo, or else the reason that
+  // N's sign gives.
+  static void MessaggioEquilibrioImpossibile(double N, const std::string& motivo = "");
+  // Why the last allowable-stress run found no equilibrium, when the reason
+  // is not the sign of N.
+  std::string motivoSenzaEquilibrio_;
 
   void MostraRisultatiSlu(platform::Form& finestra);
   // What a failed ultimate run writes: why, and no results.

@@ -1,7 +1,8 @@
 // The allowable-stress method: the neutral axis by fixed point (the
 // antipolar line of the load point, the concrete cut by it, the properties of
-// the cut section recomputed, until the reacting area stops changing), then
-// the stresses in the neutral-axis frame.
+// the cut section recomputed, until the cut part's own axis lies where it was
+// cut), then the stresses in the neutral-axis frame.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -27,15 +28,18 @@ void SezioneCA::PressoFlessioneMetodoNsub(int nMaxPassi) {
   // No strains survive from an earlier run: only this one's are shown.
   EpsFerri = {};
   EpsCavi = {};
+  motivoSenzaEquilibrio_.clear();
   SezioneCAreagente& reagente = *SezioneReagenteI;
   reagente.SetPoligono(std::make_shared<::Poligono>(Contorno->Copia()));
   CaricaBarre(reagente);
-  const float A0 = static_cast<float>(reagente.Area);
-  const float tol = A0 / 10000;
   const double N = SollecitazioneN[1];
   PuntoDiCarico(1);
 
   bool convergente = true;
+  if (Stato.SoloBarre && !(motivoSenzaEquilibrio_ = CausaSenzaEquilibrio(reagente, true)).empty()) {
+    SegnaSenzaEquilibrio();
+    return;
+  }
   if (Stato.ClsReagenteTrazione || Stato.SoloBarre) {
     // The whole section: its part under the load and under the reversed load.
     for (SezioneCAreagente* R : {SezioneInteraCarico.get(), SezioneInteraCaricoInverso.get()}) {
@@ -55,22 +59,23 @@ void SezioneCA::PressoFlessioneMetodoNsub(int nMaxPassi) {
     SezioneParzializzata = StatoSezione::SezioneIntera;
   } else {
     if (BarreInsufficienti(N, reagente)) {
-      nAsseNeutro = 0;  // no neutral axis to draw
-      EsitoMetodoN = EsitoCalcoloMetodoN::EquilibrioImpossibile;
+      SegnaSenzaEquilibrio();
       return;
     }
     DimensionaAssiNeutri(nMaxPassi);
-    float Aprec = A0;
-    convergente = false;
-    for (int i = 1; i <= nMaxPassi; ++i) {
+    const bool soloBarre = N < 0 && SoloBarreInEquilibrio(reagente);
+    motivoSenzaEquilibrio_ = CausaSenzaEquilibrio(reagente, soloBarre);
+    if (!motivoSenzaEquilibrio_.empty()) {
+      SegnaSenzaEquilibrio();
+      return;
+    }
+    convergente = soloBarre;
+    // A pass whose axis misses the outline under tension leaves the bars
+    // alone; their own axis compresses concrete, which then reacts.
+    for (int i = 1; i <= nMaxPassi && !convergente; ++i) {
       PassoAsseNeutro(reagente, i, SezioneParzializzata);
-      const float Anuova = static_cast<float>(reagente.Area);
       nAsseNeutro = i;
-      if (SezioneParzializzata != StatoSezione::Parzializzata || std::fabs(Aprec - Anuova) < tol) {
-        convergente = true;
-        break;
-      }
-      Aprec = Anuova;
+      convergente = AsseNeutroFermo(reagente, i, SezioneParzializzata);
     }
     if (Finestre::FinestraMain* main = Finestre::MainAperta())
       main->nIterazioniOff(nAsseNeutro - 1);
@@ -104,6 +109,51 @@ void SezioneCA::PassoAsseNeutro(SezioneCAreagente& R, int i, int& stato) {
   R.SetPoligono(std::make_shared<::Poligono>(
       ParteReagente(*Contorno, MomentoYPunto, MomentoXPunto, NPunto, a, b, c, stato)));
   R.CaratteristicheStaticheSezione();
+}
+
+bool SezioneCA::SoloBarreInEquilibrio(SezioneCAreagente& R) {
+  R.SetPoligono(nullptr);
+  R.CaratteristicheStaticheSezione();
+  PassoAsseNeutro(R, 1, SezioneParzializzata);
+  if (SezioneParzializzata == StatoSezione::SoloAcciaio) {
+    nAsseNeutro = 1;
+    return true;
+  }
+  R.SetPoligono(std::make_shared<::Poligono>(Contorno->Copia()));
+  R.CaratteristicheStaticheSezione();
+  return false;
+}
+
+bool SezioneCA::AsseNeutroFermo(SezioneCAreagente& R, int i, int stato) {
+  double a, b, c;
+  R.EquazioneAsseNeutro(MomentoYPunto, MomentoXPunto, NPunto, a, b, c);
+  const ::Poligono& cls = *Contorno;
+  if (stato != StatoSezione::Parzializzata) {
+    int statoNuovo;
+    ParteReagente(cls, MomentoYPunto, MomentoXPunto, NPunto, a, b, c, statoNuovo);
+    return statoNuovo == stato;
+  }
+  // Within a millionth of the outline's size, or of its distance from the
+  // origin, whose digits the 32-bit crossings of a cut keep.
+  double zero = cls.MaxDimensione();
+  for (int k = 1; k <= cls.nVertici(); ++k)
+    zero = std::max({zero, std::fabs(cls.X(k)), std::fabs(cls.Y(k))});
+  zero /= 1E6;
+  const double m = std::hypot(a, b), mi = std::hypot(aAssiNeutri(i), bAssiNeutri(i));
+  if (m == 0 || mi == 0) return false;
+  for (int k = 1; k <= cls.nVertici(); ++k) {
+    const double x = cls.X(k), y = cls.Y(k);
+    const double d = (a * x + b * y + c) / m;
+    const double di = (aAssiNeutri(i) * x + bAssiNeutri(i) * y + cAssiNeutri(i)) / mi;
+    if (std::fabs(d - di) > zero) return false;
+  }
+  return true;
+}
+
+void SezioneCA::SegnaSenzaEquilibrio() {
+  SezioneParzializzata = StatoSezione::SenzaEquilibrio;
+  nAsseNeutro = 0;  // no neutral axis to draw
+  EsitoMetodoN = EsitoCalcoloMetodoN::EquilibrioImpossibile;
 }
 
 void SezioneCA::SezioneReagenteRuotataCrea(const SezioneCAreagente& S, SezioneCAreagente& R) {

@@ -17,7 +17,8 @@ void SezioneCA::RisultanteCavi(double& NR, double& xR, double& yR) const {
     Sy += F * yCavi(i);
     NR += F;
   }
-  if (NR > 0) {
+  // A net tension of the tendons acts at its point as a compression does.
+  if (NR != 0) {
     xR = Sx / NR;
     yR = Sy / NR;
   }

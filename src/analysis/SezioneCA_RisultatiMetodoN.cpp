@@ -51,7 +51,7 @@ void SezioneCA::RisultatiMetodoN() {
       RisultatiSoloBarre(f);
       break;
     case StatoSezione::SenzaEquilibrio:
-      MessaggioEquilibrioImpossibile(SollecitazioneN[1]);
+      MessaggioEquilibrioImpossibile(SollecitazioneN[1], motivoSenzaEquilibrio_);
       break;
     case StatoSezione::SezioneIntera:
       if (Stato.SoloBarre) {
@@ -103,14 +103,16 @@ void SezioneCA::RisultatiSoloBarre(platform::Form& finestra) {
                      platform::Icona::Informazione);
 }
 
-void SezioneCA::MessaggioEquilibrioImpossibile(double N) {
-  std::string motivo;
-  if (N > 0)
-    motivo = "Forza di compressione esterna al poligono, in assenza di armatura.";
-  else if (N == 0)
-    motivo = "N=0";
-  else
-    motivo = "Area ferri troppo piccola in assenza di compressione.";
-  platform::MsgBox(motivo + "\r\nEquilibrio impossibile!", platform::Pulsanti::Ok,
+void SezioneCA::MessaggioEquilibrioImpossibile(double N, const std::string& motivo) {
+  std::string testo = motivo;
+  if (testo.empty()) {
+    if (N > 0)
+      testo = "Forza di compressione esterna al poligono, in assenza di armatura.";
+    else if (N == 0)
+      testo = "N=0";
+    else
+      testo = "Area ferri troppo piccola in assenza di compressione.";
+  }
+  platform::MsgBox(testo + "\r\nEquilibrio impossibile!", platform::Pulsanti::Ok,
                    platform::Icona::Critica);
 }

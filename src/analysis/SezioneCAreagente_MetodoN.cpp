@@ -34,6 +34,12 @@ void SezioneCAreagente::EquazioneAsseNeutro(double xN, double yN, double zN, dou
   Grafica::MatriceRotoTraslazione(xG, yG, AngoloJotaI, T, U);
   double xP, yP;
   Grafica::RotoTraslaPunto(xN, yN, T, xP, yP, zN);
+  // A point on a principal axis stays on it: the turn's rounding is no
+  // offset, which a line of steel (a radius of gyration of nil) would magnify.
+  const double arrotondamento =
+      1E-12 * (std::fabs(xN) + std::fabs(yN) + std::fabs(T(3) * zN) + std::fabs(T(6) * zN));
+  if (std::fabs(xP) <= arrotondamento) xP = 0;
+  if (std::fabs(yP) <= arrotondamento) yP = 0;
   double aP, bP, cP;
   AntipolareQui(xP, yP, zN, aP, bP, cP);
   Grafica::RotoTraslaRetta(aP, bP, cP, U, T, a, b, c);
@@ -76,8 +82,9 @@ bool SezioneCAreagente::TensioniMetodoN(double N) {
       corrente.EpsCavi = DeformazioniBarreMetodoN(sigmaN, Mperp, nCavi, yCavi, 1);
       hUtile = cls.nVertici() > 0 ? yMaxC - yMinS : 0;
     } else {
-      // The load acts at the centroid: uniform stress.
-      Sig_c_max = Sig_c_min = sigmaN;
+      // The load acts at the centroid: uniform stress, in no concrete when
+      // the steel alone reacts.
+      Sig_c_max = Sig_c_min = cls.nVertici() > 0 ? sigmaN : 0;
       if (nBarre > 0) corrente.EpsFerri = DeformazioniBarreMetodoN(sigmaN, 0, nBarre, yBarre, 0);
       if (nCavi > 0) corrente.EpsCavi = DeformazioniBarreMetodoN(sigmaN, 0, nCavi, yCavi, 1);
       for (int i = 1; i <= cls.nVertici(); ++i) sigmaVertici(i) = sigmaN;

@@ -9,7 +9,8 @@ inline constexpr int Parzializzata = 1;
 inline constexpr int InteramenteReagente = 0;
 // The axis misses the outline and no concrete reacts: the steel carries the load.
 inline constexpr int SoloAcciaio = -1;
-// No steel, and the compressed concrete alone cannot carry the load: no stresses.
+// No state carries the load (no steel and concrete alone cannot, a load off
+// a line of steel at the concrete's edge, ...): no stresses.
 inline constexpr int SenzaEquilibrio = -2;
 // Allowable-stress method on the whole section: concrete reacting in
 // tension, or bars only.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "SluProva.h"
@@ -123,6 +124,48 @@ TEST_F(MetodoN, TensionOnBarsInALineIsFlagged) {
             "Sezione tesa con solo barre reagenti.\r\nRisultati attendibili solo con almeno 3 "
             "barre non allineate.");
   EXPECT_EQ(box_.Mostrati()[0].icona, platform::Icona::Informazione);
+  // With bars only by choice, 10 mm off their line: nothing balances it.
+  Stato.SoloBarre = 1;
+  for (double Mx : {0.0, -2e6}) {
+    box_.Svuota();
+    Servizio(-200000, Mx);
+    Verifica();
+    EXPECT_EQ(s_.EsitoMetodoN,
+              Mx == 0 ? EsitoCalcoloMetodoN::Riuscito : EsitoCalcoloMetodoN::EquilibrioImpossibile);
+  }
+  EXPECT_EQ(box_.Mostrati()[0].testo,
+            "Carico fuori dalla linea delle barre, con solo barre reagenti.\r\nEquilibrio "
+            "impossibile!");
+}
+
+TEST_F(MetodoN, ALineOfSteelOnTheEdgeCarriesOnlyWhatTheBarsCarry) {
+  // Bars at y = yb, the load on their line at x: the concrete lies on one
+  // side, so its compression would turn about the line. Three bars on the
+  // bottom edge take a tension within their kern (rho^2 / 150 = 44.4 mm from
+  // their middle) alone, not beyond; one bar on the edge takes no compression.
+  struct Prova {
+    int n;
+    double yb, N, x;
+    bool impossibile;
+  };
+  for (const Prova& p : {Prova{3, -250, -100000, 50, true}, Prova{3, -250, -100000, 40, false},
+                         Prova{1, -250, 100000, 0, true}, Prova{1, -240, 100000, 0, false}}) {
+    Rettangolo(*s_.Contorno, 300, 500);
+    const float y = static_cast<float>(p.yb);
+    s_.BarreDati(p.n, {0, -100, 100}, {y, y, y}, {500, 500, 500}, RapportiN, 0, Nessuno, Nessuno,
+                 Nessuno, Nessuno);
+    s_.xPtoCalcoloM = static_cast<float>(p.x);
+    s_.yPtoCalcoloM = y;
+    box_.Svuota();
+    Servizio(p.N, 0);
+    Verifica();
+    EXPECT_EQ(s_.EsitoMetodoN == EsitoCalcoloMetodoN::EquilibrioImpossibile, p.impossibile) << p.n;
+    if (p.impossibile) {
+      EXPECT_EQ(box_.Mostrati().at(0).testo,
+                "Carico sulla linea delle barre al bordo del calcestruzzo, che le sole barre non "
+                "equilibrano.\r\nEquilibrio impossibile!");
+    }
+  }
 }
 
 TEST_F(MetodoN, WithoutSteelSomeLoadsHaveNoEquilibrium) {
@@ -178,6 +221,73 @@ TEST_F(MetodoN, ReinforcementCheckByLoadPointAndSteel) {
         << p.N << " " << p.acciaio;
     EXPECT_EQ(s_.SezioneParzializzata, p.stato) << p.N << " " << p.acciaio;
   }
+}
+
+// Tension on stacked rectangles symmetric about y, against a solution of
+// their own: the plane k s (y - y0), compressed where s (y - y0) > 0, whose
+// resultant over the compressed layers and the 15-fold bars is N at y = e.
+TEST_F(MetodoN, TensionGivesTheStateOfEquilibrium) {
+  using Righe = std::vector<std::array<double, 3>>;  // layers b, y0, y1; bars x (and -x), y, A
+  for (const Righe& forma : {Righe{{300, -250, 250}}, Righe{{250, -250, 150}, {800, 150, 250}},
+                             Righe{{800, -250, -150}, {250, -150, 250}}})
+    for (const Righe& ferri : {Righe{{100, -210, 500}, {100, 210, 300}},
+                               Righe{{100, -50, 500}, {100, 50, 500}}, Righe{{100, -200, 400}}})
+      for (double e = -395, N = -100000; e < 400; e += 40) {
+        // Per unit k: the resultant A, its moment about y = e, the most
+        // compressed concrete fibre sc.
+        auto piano = [&](double y0, int s, double& A, double& Me, double& sc) {
+          A = Me = sc = 0;
+          for (const auto& [b, y1, y2] : forma) {
+            const double u = s > 0 ? std::max(y1, y0) : y1, v = s > 0 ? y2 : std::min(y2, y0);
+            if (v <= u) continue;
+            A += s * b * ((v - y0) * (v - y0) - (u - y0) * (u - y0)) / 2;
+            Me += s * b *
+                  ((v * v * v - u * u * u) / 3 - (y0 + e) * (v * v - u * u) / 2 + y0 * e * (v - u));
+            sc = std::max(sc, s * (s > 0 ? v - y0 : u - y0));
+          }
+          for (const auto& [x, y, a] : ferri)
+            A += 30 * a * s * (y - y0), Me += 30 * a * s * (y - y0) * (y - e);
+        };
+        double y0 = 0, k = 0, sc = 0, A, Me, Me1, c;
+        int lato = 0;
+        for (int s : {1, -1})
+          for (double a = -2e4; a < 2e4; a += 10) {
+            piano(a + 10, s, A, Me1, c);
+            piano(a, s, A, Me, c);
+            if ((Me > 0) == (Me1 > 0)) continue;
+            double lo = a, hi = a + 10;
+            for (int it = 0; it < 60; ++it) {
+              piano((lo + hi) / 2, s, A, Me, c);
+              ((Me > 0) == (Me1 > 0) ? hi : lo) = (lo + hi) / 2;
+            }
+            piano(lo, s, A, Me, c);
+            if (N / A > 0) y0 = lo, k = N / A, sc = c, lato = s;
+          }
+        ASSERT_NE(lato, 0);
+        Vettore<double> x(1, 4 * static_cast<int>(forma.size())), y = x;
+        int m = 0;
+        for (const auto& [b, y1, y2] : forma) x(++m) = b / 2, y(m) = y1, x(++m) = b / 2, y(m) = y2;
+        for (auto l = forma.rbegin(); l != forma.rend(); ++l)
+          x(++m) = -(*l)[0] / 2, y(m) = (*l)[2], x(++m) = -(*l)[0] / 2, y(m) = (*l)[1];
+        s_.Coordinate(x, y, m);
+        Vettore<float> xf(1, 2 * static_cast<int>(ferri.size())), yf = xf, af = xf;
+        for (int i = 1; i <= xf.Ub(); ++i) {
+          const auto& f = ferri[static_cast<size_t>(i - 1) / 2];
+          xf(i) = static_cast<float>(i % 2 ? f[0] : -f[0]), yf(i) = static_cast<float>(f[1]);
+          af(i) = static_cast<float>(f[2]);
+        }
+        s_.BarreDati(xf.Ub(), xf, yf, af, RapportiN, 0, Nessuno, Nessuno, Nessuno, Nessuno);
+        Servizio(N, N * e);
+        Verifica();
+        const std::string caso =
+            std::to_string(forma.size()) + std::to_string(ferri.size()) + " e " + std::to_string(e);
+        ASSERT_EQ(s_.EsitoMetodoN, EsitoCalcoloMetodoN::Riuscito) << caso;
+        EXPECT_EQ(s_.SezioneParzializzata, sc > 0 ? StatoSezione::Parzializzata : -1) << caso;
+        EXPECT_NEAR(s_.Sig_c_max, k * sc, 0.005 * k * sc + 1e-6) << caso;
+        EXPECT_GT(s_.Sig_c_min, -1e-4 * k * sc - 1e-6) << caso;  // no tension in the concrete
+        for (int i = 1; i <= xf.Ub(); ++i)
+          EXPECT_NEAR(-200000 * s_.EpsFerri(i), 15 * k * lato * (yf(i) - y0), 40 * k) << caso;
+      }
 }
 
 TEST_F(MetodoN, ConcreteReactingInTensionSplitsTheWholeSection) {
