@@ -24,6 +24,8 @@ bool ModelloProgetto::Progetta() {
   ArmaturaFissa();
   EpsSDelProgetto = 0;
   governo_.clear();
+  RientroTeso = 0;
+  AltezzaUtile = AltezzaSezione - DistanzaFerri;
   try {
     const int metodo = Stato.TipoVerificaProgetto == 0 ? 0 : 1;
     if (metodo == 0 && InitFormProgetto) ProgettaSLUini();
@@ -37,36 +39,8 @@ bool ModelloProgetto::Progetta() {
       return false;
     }
     momentoNulloDetto_ = false;
-    bool dimensionata;
-    switch (Stato.DimensioneFissa) {
-      case 0:
-        dimensionata = metodo == 0 ? ProgettaSLUbase() : ProgettaTaBase();
-        break;
-      case 1:
-        dimensionata = metodo == 0 ? ProgettaSLUaltezza() : ProgettaTaAltezza();
-        break;
-      default:
-        dimensionata = metodo == 0 ? ProgettaSLUarmatura() : ProgettaTaArmatura();
-    }
-    if (!dimensionata) return false;
-    if (!(BaseSezione > 0 && AltezzaUtile > 0 && std::isfinite(BaseSezione) &&
-          std::isfinite(AltezzaSezione) && std::isfinite(AsTesa) && std::isfinite(AsCompressa)))
-      throw std::domain_error("dimensionamento");
-    DimensioniArrotondate();
-    if (DimensioniRifiutate()) return false;
-    if (!ArmaturaCalcola()) {
-      platform::MsgBox("Dati errati !", platform::Pulsanti::Ok, platform::Icona::Critica);
-      return false;
-    }
-    if (Stato.DimensioneFissa == 0) {
-      if (!BaseAllargaAlleBarre()) {
-        OsservazioniScrive("Nessun progetto: la base allargata a " +
-                           LunghezzaTesto(BaseArrotondata) +
-                           " perché le barre stiano in un solo strato non trova un'armatura.");
-        return false;
-      }
-      if (DimensioniRifiutate()) return false;
-    }
+    const std::string osservazioni = Osservazioni;
+    if (!Dimensiona() || !ProgettaComeDisegnata(osservazioni)) return false;
     GovernoScrive(DeformazioneSezioneMostrata());
     ProgettaTaglio();
     return true;
@@ -75,6 +49,40 @@ bool ModelloProgetto::Progetta() {
                      platform::Icona::Critica);
     return false;
   }
+}
+
+bool ModelloProgetto::Dimensiona() {
+  EpsSDelProgetto = 0;
+  governo_.clear();
+  const bool slu = Stato.TipoVerificaProgetto == 0;
+  bool dimensionata;
+  switch (Stato.DimensioneFissa) {
+    case 0:
+      dimensionata = slu ? ProgettaSLUbase() : ProgettaTaBase();
+      break;
+    case 1:
+      dimensionata = slu ? ProgettaSLUaltezza() : ProgettaTaAltezza();
+      break;
+    default:
+      dimensionata = slu ? ProgettaSLUarmatura() : ProgettaTaArmatura();
+  }
+  if (!dimensionata) return false;
+  if (!(BaseSezione > 0 && AltezzaUtile > 0 && std::isfinite(BaseSezione) &&
+        std::isfinite(AltezzaSezione) && std::isfinite(AsTesa) && std::isfinite(AsCompressa)))
+    throw std::domain_error("dimensionamento");
+  DimensioniArrotondate();
+  if (DimensioniRifiutate()) return false;
+  if (!ArmaturaCalcola()) {
+    platform::MsgBox("Dati errati !", platform::Pulsanti::Ok, platform::Icona::Critica);
+    return false;
+  }
+  if (Stato.DimensioneFissa != 0) return true;
+  if (!BaseAllargaAlleBarre()) {
+    OsservazioniScrive("Nessun progetto: la base allargata a " + LunghezzaTesto(BaseArrotondata) +
+                       " perché le barre stiano in un solo strato non trova un'armatura.");
+    return false;
+  }
+  return !DimensioniRifiutate();
 }
 
 void ModelloProgetto::DimensioniArrotondate() {
@@ -91,5 +99,5 @@ void ModelloProgetto::DimensioniArrotondate() {
       BaseArrotondata = BaseSezione;
       AltezzaArrotondata = AltezzaSezione;
   }
-  AltezzaUtileArrotondata = AltezzaArrotondata - DistanzaFerri;
+  AltezzaUtileArrotondata = AltezzaArrotondata - DistanzaTesa();
 }

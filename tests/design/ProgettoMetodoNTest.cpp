@@ -1,6 +1,9 @@
 // Sizing by allowable stress: the balanced section by hand, the allowable
 // moment of a given rectangle.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "ProgettoProva.h"
 
@@ -44,6 +47,47 @@ TEST_F(ProgettoMetodoN, BalancedWidthWithCompressionSteel) {
   EXPECT_NEAR(modello_.BaseSezione, b, 1e-4 * b);
   EXPECT_NEAR(modello_.AsTesa, AsSuB * b, 1e-4 * AsSuB * b);
   EXPECT_NEAR(modello_.AsCompressa, AsSuB * b / 2, 1e-4 * AsSuB * b);
+}
+
+// DM 1996, 25 x 90 both fixed, 644.6 kNm, cover 40, A's/As 70 %, 2 legs of
+// 8 with holders of 12, bars 12 to 16: no depth holds the bars, drawn in
+// rows up to mid-depth. By hand on the rows drawn (x from the compressed
+// face, compression bars counted n times): b x^2 / 2 = n sum A (d - x),
+// I = b x^3 / 3 + n sum A (d - x)^2, sigma_c = M x / I and sigma_s = n M
+// (d max - x) / I, 1.6 times the allowable stresses; the remark tells them,
+// the tilt of the bars not symmetric within 1 %.
+TEST_F(ProgettoProva, TheStressesOfTheBarsDrawnAreTold) {
+  using VariabiliPubbliche::Stato;
+  Stato.Normativa = 1;
+  Dati(644.6, 0, 900, 250, 40, 70);
+  Scelte(1, 2);
+  C("ComboBracci").SetText("2");
+  C("DiaMin").SetText("12");
+  C("DiaMax").SetText("16");
+  ASSERT_TRUE(modello_.LeggiDati() && modello_.Progetta());
+  const std::vector<ModelloProgetto::Strato> strati = modello_.StratiEffettivi();
+  const double b = 250, n = 15, M = 644.6e6;
+  double S = 0, Sd = 0, dMax = 0;
+  for (const ModelloProgetto::Strato& s : strati) {
+    S += n * s.Area;
+    Sd += n * s.Area * s.Distanza;
+    dMax = std::max(dMax, static_cast<double>(s.Distanza));
+  }
+  const double x = (-S + std::sqrt(S * S + 2 * b * Sd)) / b;
+  double I = b * x * x * x / 3;
+  for (const ModelloProgetto::Strato& s : strati) I += n * s.Area * (s.Distanza - x) * (s.Distanza - x);
+  const double sc = M * x / I, ss = n * M * (dMax - x) / I;
+  EXPECT_GT(sc, 1.5 * 9.75);
+  const std::string testo = modello_.RisultatiTesti().txtOsservazioni;
+  const std::string detto = "Le barre come disegnate danno σc = ";
+  const std::size_t i = testo.find(detto);
+  ASSERT_NE(i, std::string::npos) << testo;
+  const std::size_t j = testo.find(" e σs = ", i);
+  EXPECT_NEAR(std::stod(testo.substr(i + detto.size())), sc, 0.01 * sc);
+  EXPECT_NEAR(std::stod(testo.substr(j + std::string(" e σs = ").size())), ss, 0.01 * ss);
+  EXPECT_NE(testo.find("N/mm² anziché 9.75 e 255.0 N/mm² ammissibili: aumentare le dimensioni "
+                       "della sezione."),
+            std::string::npos);
 }
 
 // b = 300, h = 500, c = 40, As = 1500, A's = 500, n = 15.
