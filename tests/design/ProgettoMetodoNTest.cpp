@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ProgettoProva.h"
+#include "analysis/SezioneCA.h"
 
 using VariabiliPubbliche::Stato;
 
@@ -54,8 +55,9 @@ TEST_F(ProgettoMetodoN, BalancedWidthWithCompressionSteel) {
 // rows up to mid-depth. By hand on the rows drawn (x from the compressed
 // face, compression bars counted n times): b x^2 / 2 = n sum A (d - x),
 // I = b x^3 / 3 + n sum A (d - x)^2, sigma_c = M x / I and sigma_s = n M
-// (d max - x) / I, 1.6 times the allowable stresses; the remark tells them,
-// the tilt of the bars not symmetric within 1 %.
+// (d max - x) / I, 1.6 times the allowable stresses; the remark tells them.
+// Every row mirrors its bars about the axis (the lone 12 in a middle): no
+// tilt.
 TEST_F(ProgettoProva, TheStressesOfTheBarsDrawnAreTold) {
   using VariabiliPubbliche::Stato;
   Stato.Normativa = 1;
@@ -77,14 +79,23 @@ TEST_F(ProgettoProva, TheStressesOfTheBarsDrawnAreTold) {
   double I = b * x * x * x / 3;
   for (const ModelloProgetto::Strato& s : strati) I += n * s.Area * (s.Distanza - x) * (s.Distanza - x);
   const double sc = M * x / I, ss = n * M * (dMax - x) / I;
+  const std::vector<SezioneCA::FerroTrave> ferri = modello_.Trave->FerriTrave();
+  for (const SezioneCA::FerroTrave& f : ferri)
+    EXPECT_EQ(std::count_if(ferri.begin(), ferri.end(),
+                            [&f](const SezioneCA::FerroTrave& g) {
+                              return std::fabs(g.x + f.x) < 1e-6 && g.y == f.y &&
+                                     g.Diametro == f.Diametro;
+                            }),
+              1)
+        << f.x << " " << f.y;
   EXPECT_GT(sc, 1.5 * 9.75);
   const std::string testo = modello_.RisultatiTesti().txtOsservazioni;
   const std::string detto = "Le barre come disegnate danno σc = ";
   const std::size_t i = testo.find(detto);
   ASSERT_NE(i, std::string::npos) << testo;
   const std::size_t j = testo.find(" e σs = ", i);
-  EXPECT_NEAR(std::stod(testo.substr(i + detto.size())), sc, 0.01 * sc);
-  EXPECT_NEAR(std::stod(testo.substr(j + std::string(" e σs = ").size())), ss, 0.01 * ss);
+  EXPECT_NEAR(std::stod(testo.substr(i + detto.size())), sc, 2e-3 * sc);
+  EXPECT_NEAR(std::stod(testo.substr(j + std::string(" e σs = ").size())), ss, 2e-3 * ss);
   EXPECT_NE(testo.find("N/mm² anziché 9.75 e 255.0 N/mm² ammissibili: aumentare le dimensioni "
                        "della sezione."),
             std::string::npos);
