@@ -215,6 +215,10 @@ class ModelloProgetto : public Matematica::Equazione {
   // carry. The remarks start again from osservazioni at every design. False
   // when even that can no more be designed again.
   bool ProgettaComeDisegnata(const std::string& osservazioni);
+  // From a design at RientroTeso that carries as drawn back to the least
+  // rientro above corto, the last that does not, at which porta(rientro), the
+  // design there, carries.
+  void RientroMinimo(float corto, const std::function<double(float)>& porta);
 
   // ---- Sizing at the ultimate limit state (ModelloProgetto_Slu.cpp)
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,18 @@ double ModelloProgetto::PortataDisegnata(std::string* testo) {
   return std::min(Stato.SigmaCAmm / s.c, sigmaS / s.s);
 }
 
+void ModelloProgetto::RientroMinimo(float corto, const std::function<double(float)>& porta) {
+  // Both dimensions fixed: only the steel grows, and with it its rows, so a
+  // step to the rows' centroid may overshoot; the least step that carries,
+  // to a millimetre, is designed again.
+  float lungo = RientroTeso;
+  while (lungo - corto > 1) {
+    const float medio = (corto + lungo) / 2;
+    (porta(medio) >= 1 - Tolleranza ? lungo : corto) = medio;
+  }
+  if (RientroTeso != lungo) porta(lungo);
+}
+
 bool ModelloProgetto::ProgettaComeDisegnata(const std::string& osservazioni) {
   double portata = PortataDisegnata();
   if (portata >= 1 - Tolleranza) return true;
@@ -173,6 +186,12 @@ bool ModelloProgetto::ProgettaComeDisegnata(const std::string& osservazioni) {
     return Trave->InterferroTenuto(true) && Trave->InterferroTenuto(false);
   };
   const bool distanziateAllInizio = distanziate();
+  // Whether the design at rientro carries as drawn.
+  auto porta = [&](float rientro) {
+    if (!progetta(rientro) || (distanziateAllInizio && !distanziate())) return 0.0;
+    return PortataDisegnata();
+  };
+  float corto = RientroTeso;  // the last that falls short
   for (int k = 0; k < MaxGiri && portata < 1 - Tolleranza; ++k) {
     // The centroid of the tension bars drawn, then further in by what the
     // bars drawn still lack.
@@ -188,17 +207,18 @@ bool ModelloProgetto::ProgettaComeDisegnata(const std::string& osservazioni) {
         baricentro > RientroTeso + 0.5f
             ? baricentro
             : RientroTeso + static_cast<float>(std::max((1 - portata) * AltezzaUtile, 1.0));
-    if (!progetta(rientro) || (distanziateAllInizio && !distanziate())) {
-      portata = 0;
-      break;
-    }
-    portata = PortataDisegnata();
+    corto = RientroTeso;
+    portata = porta(rientro);
+    if (portata == 0) break;
     if (portata > portataMigliore) {
       portataMigliore = portata;
       migliore = RientroTeso;
     }
   }
-  if (portata >= 1 - Tolleranza) return true;
+  if (portata >= 1 - Tolleranza) {
+    if (Stato.DimensioneFissa == 2) RientroMinimo(corto, porta);
+    return true;
+  }
   if (RientroTeso != migliore && !progetta(migliore)) return false;
   std::string testo;
   PortataDisegnata(&testo);
