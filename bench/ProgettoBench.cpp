@@ -177,11 +177,6 @@ std::string Carenza(ModelloProgetto& m) {
   const double segno = m.SegnoMomento == 1 ? 1 : -1;
   s.Sollecitazioni({0, 0}, {segno * m.AzioneMx[0], segno * m.AzioneMx[1]}, {0, 0});
   char testo[120] = "";
-  // The main window's verification type, which the design's trials read too.
-  struct Ripristina {
-    int tipo = Stato.TipoVerifica;
-    ~Ripristina() { Stato.TipoVerifica = tipo; }
-  } ripristina;
   if (Stato.TipoVerificaProgetto == 0) {
     Stato.TipoVerifica = m.SegnoMomento == 1 ? 0 : 2;
     s.CalcolaTramok1(0);

@@ -11,6 +11,25 @@
 
 using VariabiliPubbliche::Stato;
 
+namespace {
+
+// The main window's verification type held at "S.L.U.+" through an
+// ultimate design: only then do the trials cap the steel stress at fyd.
+class VerificaSlu {
+ public:
+  explicit VerificaSlu(bool slu) : prima_(Stato.TipoVerifica) {
+    if (slu) Stato.TipoVerifica = 0;
+  }
+  ~VerificaSlu() { Stato.TipoVerifica = prima_; }
+  VerificaSlu(const VerificaSlu&) = delete;
+  VerificaSlu& operator=(const VerificaSlu&) = delete;
+
+ private:
+  int prima_;
+};
+
+}  // namespace
+
 ModelloProgetto::ModelloProgetto(platform::Form& finestra)
     : Trave(std::make_shared<SezioneCA>()), finestra_(finestra) {}
 
@@ -21,6 +40,7 @@ platform::Control& ModelloProgetto::Richiamo::Controllo(const std::string& nome,
 }
 
 bool ModelloProgetto::Progetta() {
+  const VerificaSlu verifica(Stato.TipoVerificaProgetto == 0);
   ArmaturaFissa();
   EpsSDelProgetto = 0;
   governo_.clear();

@@ -43,8 +43,12 @@ class ProgettoSlu : public ProgettoProva {
 TEST_F(ProgettoSlu, WidthForAFixedDepth) {
   Dati(200, 0, 500, 300);
   Scelte(0, 0);
+  // The main window on "Metodo n": the design's steel still yields at fyd.
+  Stato.TipoVerifica = 1;
   ASSERT_TRUE(modello_.LeggiDati());
   ASSERT_TRUE(modello_.Progetta());
+  EXPECT_EQ(Stato.TipoVerifica, 1);
+  Stato.TipoVerifica = 0;
   // M = alfa fcd b x (d - beta x), x = xi d; the steel yields: As fyd = alfa fcd b x.
   const double d = 470, M = 200e6;
   const double b = M / (alfa * fcd * xi * d * d * (1 - beta * xi));
