@@ -224,7 +224,8 @@ void ComeDisegnate(benchmark::State& state) {
           return c;
         };
         const int metodo = cifra(2), fissa = cifra(3);
-        const char* M = std::array{"40", "120", "250", "500"}[static_cast<std::size_t>(cifra(4))];
+        const char* M =
+            std::array{"40", "120", "-250", "500"}[static_cast<std::size_t>(cifra(4))];
         const char* beta = cifra(2) ? "70" : "0";
         const int bracci = cifra(2) ? 4 : 2, c = cifra(2) ? 40 : 20;
         Stato.DimensioneFissa = fissa;
@@ -244,10 +245,10 @@ void ComeDisegnate(benchmark::State& state) {
           ++corrette;
           continue;
         }
-        if (m.RisultatiTesti().txtOsservazioni.find("Le barre come disegnate") !=
-            std::string::npos)
+        if (m.RisultatiTesti().txtOsservazioni.find("Le barre come disegnate") != std::string::npos)
           continue;
-        std::fprintf(stderr, "%s: normativa %d, metodo %d, fissa %d, M %s, beta %s, %d bracci, c %d\n",
+        std::fprintf(stderr,
+                     "%s: normativa %d, metodo %d, fissa %d, M %s, beta %s, %d bracci, c %d\n",
                      carenza.c_str(), normativa, metodo, fissa, M, beta, bracci, c);
         std::abort();
       }

@@ -234,7 +234,8 @@ bool SezioneCA::FileZona(std::vector<Barra>& gruppi, const Vettore<double>& regg
         if (quote[g] == 0 || quote[g] % 2 != dispari) continue;
         const Vettore<double> presi = PosizioniBarra(file[r], f, reggi, quote[g]);
         x[g].insert(x[g].end(), presi.Dati().begin(), presi.Dati().end());
-        rientro[g].insert(rientro[g].end(), presi.Dati().size(), static_cast<double>(r) * passoFile);
+        rientro[g].insert(rientro[g].end(), presi.Dati().size(),
+                          static_cast<double>(r) * passoFile);
         resto[g] -= quote[g];
       }
   }

@@ -77,7 +77,8 @@ TEST_F(ProgettoProva, TheStressesOfTheBarsDrawnAreTold) {
   }
   const double x = (-S + std::sqrt(S * S + 2 * b * Sd)) / b;
   double I = b * x * x * x / 3;
-  for (const ModelloProgetto::Strato& s : strati) I += n * s.Area * (s.Distanza - x) * (s.Distanza - x);
+  for (const ModelloProgetto::Strato& s : strati)
+    I += n * s.Area * (s.Distanza - x) * (s.Distanza - x);
   const double sc = M * x / I, ss = n * M * (dMax - x) / I;
   const std::vector<SezioneCA::FerroTrave> ferri = modello_.Trave->FerriTrave();
   for (const SezioneCA::FerroTrave& f : ferri)

@@ -177,7 +177,8 @@ TEST_F(ProgettoProva, TheNarrowBeamCarriesItsMomentAsDrawn) {
     return N;
   };
   double basso = 1, alto = h;
-  for (int i = 0; i < 60; ++i) (forze((basso + alto) / 2, nullptr) > 0 ? alto : basso) = (basso + alto) / 2;
+  for (int i = 0; i < 60; ++i)
+    (forze((basso + alto) / 2, nullptr) > 0 ? alto : basso) = (basso + alto) / 2;
   double MRd = 0;
   forze(basso, &MRd);
   EXPECT_GE(MRd, 181e6 * (1 - 2e-3));
