@@ -5,7 +5,8 @@
 // bars on 32,767 vertices, and that of the ring's 24 bars (one on its cut).
 // One ultimate run of the circles, with 100 strips, to set them against.
 // The same checks, and a run on the outline as read, on 60 holes chained by
-// 60 cuts.
+// 60 cuts. The verification, checks included, of the 300 x 500 rectangle as
+// read, plain and with its first vertex repeated up to 32,767 rows.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "SezioniBench.h"
 #include "analysis/Correnti.h"
 #include "model/VariabiliPubbliche.h"
+#include "platform/FormInMemoria.h"
 
 namespace {
 
@@ -142,6 +144,31 @@ void BarreNelCalcestruzzo_Anello(benchmark::State& state) {
     if (s.Contorno->PrimoPuntoFuori(x, y, 24) != 0) std::abort();
 }
 
+// Rows added to the vertex grid repeat the first vertex: 4 rows are the
+// plain rectangle.
+void RettangoloRipetuto_CalcolaSezioneCA(benchmark::State& state) {
+  MaterialiSlu(100);
+  SezioneCA& s = *VariabiliPubbliche::SezioneCorrente();
+  Rettangolo10Barre(s);
+  const int n = static_cast<int>(state.range(0));
+  Vettore<double> x = s.CoordX(), y = s.CoordY();
+  x.ReDimPreserve(n);
+  y.ReDimPreserve(n);
+  for (int i = 5; i <= n; ++i) {
+    x(i) = x(1);
+    y(i) = y(1);
+  }
+  s.Coordinate(x, y, n);
+  s.Sollecitazioni({500000, 0}, {0, 0}, {0, 0});
+  const Poligono letto = s.Contorno->Copia();
+  platform::FormInMemoria main("Main");
+  for (auto _ : state) {
+    s.Contorno = std::make_shared<Poligono>(letto.Copia());
+    s.CalcolaSezioneCA(main);
+    if (s.EsitoSlu != EsitoCalcoloSlu::Riuscito) std::abort();
+  }
+}
+
 void CerchioVertici_CalcolaTramok1(benchmark::State& state) {
   SezioneCA& s = Cerchio(static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -164,4 +191,5 @@ BENCHMARK(BarreNelCalcestruzzo_Anello)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LatiIncrociati_ForiIncatenati)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BarreNelCalcestruzzo_ForiIncatenati)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ForiIncatenati_CalcolaTramok1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RettangoloRipetuto_CalcolaSezioneCA)->Arg(4)->Arg(32767)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CerchioVertici_CalcolaTramok1)->Arg(52)->Arg(400)->Arg(2000)->Unit(benchmark::kMicrosecond);

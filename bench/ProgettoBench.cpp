@@ -17,6 +17,7 @@
 #include "analysis/SezioneCA.h"
 #include "design/ModelloProgetto.h"
 #include "platform/FormInMemoria.h"
+#include "platform/MsgBoxScriptato.h"
 
 namespace {
 
@@ -258,6 +259,76 @@ void ComeDisegnate(benchmark::State& state) {
   state.counters["corrette"] = corrette;
 }
 
+// The width a legs' box names, mm: the number after "almeno"; 0 without one.
+double BaseDetta(const platform::MsgBoxScriptato& box) {
+  const std::string testo = box.Mostrati().empty() ? "" : box.Mostrati().back().testo;
+  const std::size_t p = testo.find("bracci non vi stanno: occorre una base di almeno ");
+  return p == std::string::npos ? 0 : std::atof(testo.c_str() + testo.find("almeno ", p) + 7);
+}
+
+// Narrow beams of fixed width refused for their legs, over legs, holders,
+// stirrups, covers and bars: each is designed at the width its box names,
+// with no remark on its holders and no other least width, and refused
+// 0.01 mm below it; the width-free design holds it at that width, and fewer
+// legs advised are designed. Any fault aborts.
+void RifiutiBracci(benchmark::State& state) {
+  using VariabiliPubbliche::Stato;
+  SezioniBench::MaterialiSlu(100);
+  Stato.UnitaLunghezza = "mm";
+  Stato.SenzaStaffe = false;
+  platform::FormInMemoria f("ProgettoSezione");
+  ModelloProgetto m(f);
+  m.OpzioniInizializza();
+  platform::MsgBoxScriptato box;
+  int rifiutate = 0;
+  auto prova = [&](int fissa, double b, int bracci) {
+    Stato.DimensioneFissa = fissa;
+    f.Controllo("txtSez", 0).SetText("600");
+    f.Controllo("txtSez", 1).SetText(fissa == 0 ? "" : std::to_string(b));
+    f.Controllo("ComboBracci").SetText(std::to_string(bracci));
+    box.Svuota();
+    m.Osservazioni.clear();
+    return m.LeggiDati() && m.Progetta();
+  };
+  auto guasto = [&](const char* cosa, int n, int phi, int fiReggi, int c, int dMin) {
+    std::fprintf(stderr, "%s: %d bracci φ%d, reggi φ%d, c %d, φ%d-%d, b %g\n", cosa, n, phi,
+                 fiReggi, c, dMin, dMin + 4, m.BaseArrotondata);
+    std::abort();
+  };
+  for (auto _ : state) {
+    for (int n : {4, 6})
+      for (int fiReggi : {12, 14, 16, 18, 20})
+        for (int phi : {6, 8, 10})
+          for (int c : {20, 40})
+            for (int dMin : {12, 16, 24}) {
+              Caselle(f, 0, "40", "0", dMin, dMin + 4);
+              f.Controllo("txtPro", 0).SetText(std::to_string(c));
+              f.Controllo("ComboStaffe").SetText(std::to_string(phi));
+              f.Controllo("ComboReggi").SetText(std::to_string(fiReggi));
+              if (prova(1, 150, n)) guasto("non rifiutata", n, phi, fiReggi, c, dMin);
+              const double detta = BaseDetta(box);
+              if (detta == 0) continue;  // the cover, not the legs
+              ++rifiutate;
+              const std::string testo = box.Mostrati().back().testo;
+              const std::size_t consiglio = testo.find(" bracci le staffe vi stanno.");
+              if (consiglio != std::string::npos &&
+                  !prova(1, 150, std::atoi(testo.c_str() + testo.rfind(" A ", consiglio) + 3)))
+                guasto("consiglio falso", n, phi, fiReggi, c, dMin);
+              if (prova(1, detta - 0.01, n) || BaseDetta(box) != detta)
+                guasto("accettata sotto", n, phi, fiReggi, c, dMin);
+              if (!prova(1, detta, n)) guasto("rifiutata alla sua base", n, phi, fiReggi, c, dMin);
+              const std::string avvisi = m.RisultatiTesti().txtOsservazioni;
+              if (avvisi.find("reggistaffe") != std::string::npos || !Violazione(m).empty())
+                guasto("reggistaffe", n, phi, fiReggi, c, dMin);
+              if (!prova(0, 0, n) || m.BaseArrotondata < detta - 1E-3 ||
+                  (m.Osservazioni.find("contiene i reggistaffe") != std::string::npos &&
+                   m.BaseArrotondata > detta + 1E-3))
+                guasto("base libera", n, phi, fiReggi, c, dMin);
+            }
+  }
+  state.counters["rifiutate"] = rifiutate;
+}
+
 void Slu_AltezzaFissa_16_20(benchmark::State& s) { Progetto(s, 0, 0, 16); }
 void Slu_AltezzaFissa_22_26(benchmark::State& s) { Progetto(s, 0, 0, 22); }
 void Slu_BaseFissa_16_20(benchmark::State& s) { Progetto(s, 0, 1, 16); }
@@ -273,3 +344,4 @@ BENCHMARK(Slu_BaseAltezzaFisse_16_20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MetodoN_BaseFissa_22_26)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Spaziature)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ComeDisegnate)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RifiutiBracci)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -66,17 +66,17 @@ std::string FuoriDalCalcestruzzo(const Poligono& contorno, int n, const Vettore<
 
 const std::string SenzaArea = "Il contorno della sezione non ha area.";
 
-// Why the outline cannot be a section, the cut named by its vertices. Sides
-// that touch because the outline is thinner than the distance within which
-// its points are one are that thinness.
+// Why the outline cannot be a section, the cut named by its vertices. An
+// outline thinner than the distance within which its points are one has
+// sides that touch, or none that can, as a triangle: that thinness.
 std::string DifettoDelContorno(const Poligono& contorno) {
   using D = Poligono::DifettoLati;
-  const D difetto = contorno.DifettoDeiLati();
   double xMin, xMax, yMin, yMax, tolleranza;
   contorno.MaxMin(xMin, xMax, yMin, yMax, &tolleranza);
-  const double spessore = difetto.tipo == D::Incrocio ? contorno.Spessore(tolleranza) : -1;
-  if (spessore == 0) return SenzaArea;
-  if (spessore > 0) return Intervalli::ContornoSottile(spessore, tolleranza);
+  const double larghezza = contorno.Larghezza();
+  if (larghezza == 0) return SenzaArea;
+  if (larghezza <= tolleranza) return Intervalli::ContornoSottile(larghezza, tolleranza);
+  const D difetto = contorno.DifettoDeiLati();
   const std::string taglio = "Il taglio dal vertice " + std::to_string(difetto.taglio) +
                              " al vertice " + std::to_string(difetto.taglio + 1);
   switch (difetto.tipo) {

@@ -51,6 +51,9 @@ std::string Staffe::TestoLunghezzaStaffe() const {
 void Staffe::StaffaPoly(double h, double b, bool doubleLine, double dx, double x0, double y0) {
   // Bends of inner radius 2 phi: 2.5 phi on the bar axis.
   const double R = 2.5 * Diametro;
+  // Never narrower than its two bends: a width cut a hundredth short of
+  // them would turn its sides back across each other.
+  b = std::max(b, 2 * R);
   Vettore<double> X(1, 20), Y(1, 20);
   X(1) = b - R;
   Y(1) = 0;
@@ -64,12 +67,19 @@ void Staffe::StaffaPoly(double h, double b, bool doubleLine, double dx, double x
     X(i) += sx;
     Y(i) += sy;
   }
-  Vettore<double> Xo(1, 20), Yo(1, 20);
-  Grafica::OffsetPoligonale(X, Y, Xo, Yo, 20, -Diametro / 2.0);
-  Grafica::PlottaPoligonale(20, Xo, Yo, 1);
+  // A stirrup just as wide as its two bends has top and bottom sides of no
+  // length: their ends are one point, or a side with no direction would
+  // turn its face across the bend.
+  int n = 20;
+  for (int i = n; i >= 1 && n > 2; --i)
+    if (std::hypot(X(i) - X(i % n + 1), Y(i) - Y(i % n + 1)) < 1E-6 * R)
+      Grafica::EliminaPunto(X, Y, n, i);
+  Vettore<double> Xo(1, n), Yo(1, n);
+  Grafica::OffsetPoligonale(X, Y, Xo, Yo, n, -Diametro / 2.0);
+  Grafica::PlottaPoligonale(n, Xo, Yo, 1);
   if (!doubleLine) return;
-  Grafica::OffsetPoligonale(X, Y, Xo, Yo, 20, Diametro / 2.0);
-  Grafica::PlottaPoligonale(20, Xo, Yo, 1);
+  Grafica::OffsetPoligonale(X, Y, Xo, Yo, n, Diametro / 2.0);
+  Grafica::PlottaPoligonale(n, Xo, Yo, 1);
   ContornoStaffa(h, sx, sy);
 }
 

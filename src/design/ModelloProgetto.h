@@ -24,8 +24,9 @@
 // ModelloProgetto_Ricerca.cpp, ModelloProgetto_Governo.cpp and
 // ModelloProgetto_MetodoN.cpp (sizing), ModelloProgetto_Barre.cpp (bar
 // combinations), ModelloProgetto_Taglio.cpp (shear), ModelloProgetto_Risultati.cpp,
-// ModelloProgetto_Trave.cpp (the beam as drawn), ModelloProgetto_Disegnata.cpp
-// (the design that the beam as drawn carries).
+// ModelloProgetto_AsMinima.cpp (results), ModelloProgetto_Trave.cpp (the beam
+// as drawn), ModelloProgetto_Disegnata.cpp (the design that the beam as drawn
+// carries).
 #include <array>
 #include <cmath>
 #include <functional>
@@ -174,9 +175,10 @@ class ModelloProgetto : public Matematica::Equazione {
   // lato, or the legs asked do not fit it; a box then names the width, the
   // legs or the cover.
   bool CopriferroRifiutato(float lato) const;
-  // A width in which the legs asked do not fit, each stirrup with its two
-  // bends, its holders and a bar between the legs, is refused with a box
-  // that names the legs, the least width and the fewer legs that fit.
+  // A width below the least one shown in which the legs asked fit, each
+  // stirrup with its two bends, its holders the clear spacing apart and a
+  // bar between the legs, is refused with a box that names the legs, that
+  // width and the fewer legs with which the width is taken.
   bool BracciRifiutati(float base) const;
   // A section designed beyond 100 m, or too narrow for its bars, is refused
   // with a box that names the value; the depth holds them by its own rule
@@ -381,8 +383,12 @@ class ModelloProgetto : public Matematica::Equazione {
   // one row; from the width they take side by side.
   float LarghezzaUnaFila(bool inferiore);
   // The least width, to the four digits shown, in which the legs fit and
-  // the holders in their bends stand the clear spacing apart.
+  // the holders in their bends stand the clear spacing apart: of the legs
+  // asked, or of bracci.
   float LarghezzaReggi() const;
+  float LarghezzaReggi(int bracci) const;
+  // Whether b is below the least width minima as it is shown.
+  static bool SottoMinima(double b, float minima);
   // Steel per cubic metre of concrete, kg/m3, stirrups included.
   float IncidenzaAcciaio(float AsEffettiva, float AsCompressaEff);
   void OsservazioniScrive(const std::string& testo);
@@ -393,9 +399,13 @@ class ModelloProgetto : public Matematica::Equazione {
   static int CodiceStaffa(int bracci);
   TestiRisultati RisultatiTesti();
   // Remarks on bars that cannot be built as designed: tension steel beyond
-  // 4 % of b h, a zone whose bars do not fit in one layer, holders closer
-  // than the clear spacing.
+  // 4 % of b h or below the code's least, a zone whose bars do not fit in
+  // one layer, holders closer than the clear spacing.
   std::string AvvisiCostruzione();
+  // The least tension steel of the code in force, mm2, and the rule said.
+  std::pair<double, std::string> AsMinimaNormativa() const;
+  // The remark on tension steel below it, both areas; empty otherwise.
+  std::string AvvisoAsMinima() const;
   // Width the holders and bars of a zone take side by side; 0 for none.
   float LarghezzaZona(const std::vector<int>& diametri, const Combinazione& combinazione,
                       const std::vector<float>& fisse) const;
@@ -427,6 +437,10 @@ class ModelloProgetto : public Matematica::Equazione {
     ModelloProgetto& modello_;
   };
 
+  // The width under which no cover fits the bars inside their stirrups.
+  double LatoMinimoCopriferro() const;
+  // Why the cover does not fit the width lato; empty when it does.
+  std::string CopriferroMotivo(float lato) const;
   // LeggiDati without the generic box.
   bool LeggiValori();
   // Ultimate moment of the trial rectangle with the design's shortcut raised.

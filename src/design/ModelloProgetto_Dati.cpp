@@ -5,6 +5,7 @@
 #include "analysis/Staffe.h"
 #include "design/ModelloProgetto.h"
 #include "model/Formato.h"
+#include "model/Formattazione.h"
 #include "model/GeneraleTesto.h"
 #include "model/Intervalli.h"
 #include "model/VariabiliPubbliche.h"
@@ -281,18 +282,26 @@ int ModelloProgetto::DiametroMassimoBarre() const {
   return dMax;
 }
 
-bool ModelloProgetto::CopriferroRifiutato(float lato) const {
-  const int barra = DiametroMassimoBarre();
-  const float staffe = Stato.SenzaStaffe ? 0.0f : static_cast<float>(Stato.DiametroStaffe);
+double ModelloProgetto::LatoMinimoCopriferro() const {
+  const double staffe = Stato.SenzaStaffe ? 0.0 : Stato.DiametroStaffe;
   // Bar axes at cover + stirrup + d/2 from the faces, short of lato/2 - d:
-  // a width under 2 stirrups + 3 d fits no cover, and is named itself.
-  const double minimo = 2.0 * staffe + 3.0 * barra;
+  // a width under 2 stirrups + 3 d fits no cover.
+  return 2.0 * staffe + 3.0 * DiametroMassimoBarre();
+}
+
+std::string ModelloProgetto::CopriferroMotivo(float lato) const {
+  const int barra = DiametroMassimoBarre();
+  const double staffe = Stato.SenzaStaffe ? 0.0 : Stato.DiametroStaffe;
+  const double minimo = LatoMinimoCopriferro();
+  if (!(lato > minimo)) return Intervalli::LatoSenzaCopriferro(lato, minimo, "B");
+  return Intervalli::CopriferroFuori(Stato.CopriferroProgetto,
+                                     static_cast<double>(lato) - 2.0 * staffe - barra, barra);
+}
+
+bool ModelloProgetto::CopriferroRifiutato(float lato) const {
   // Legs that do not fit are named before the cover they leave no room for.
-  if (lato > minimo && BracciRifiutati(lato)) return true;
-  const std::string motivo =
-      lato > minimo ? Intervalli::CopriferroFuori(Stato.CopriferroProgetto,
-                                                  static_cast<double>(lato) - 2.0 * staffe - barra, barra)
-                    : Intervalli::LatoSenzaCopriferro(lato, minimo, "B");
+  if (lato > LatoMinimoCopriferro() && BracciRifiutati(lato)) return true;
+  const std::string motivo = CopriferroMotivo(lato);
   if (motivo.empty()) return false;
   platform::MsgBox(motivo, platform::Pulsanti::Ok, platform::Icona::Critica);
   return true;
@@ -300,21 +309,22 @@ bool ModelloProgetto::CopriferroRifiutato(float lato) const {
 
 bool ModelloProgetto::BracciRifiutati(float base) const {
   if (Stato.SenzaStaffe) return false;
-  const double staffa = Stato.DiametroStaffe;
-  auto minima = [&](int bracci) {
-    return Staffe::BaseMinima(bracci, staffa, Stato.DiametroReggistaffe,
-                              2 * Stato.CopriferroProgetto + staffa, 0, DiametroMassimoBarre());
-  };
   const int n = std::max(Stato.NumeroBracci, 2);
-  if (!(base < minima(n))) return false;
+  const float minima = LarghezzaReggi(n);
+  if (!SottoMinima(base, minima)) return false;
+  // Fewer legs are told only where the width then takes them and its cover.
   int meno = n - 2;
-  while (meno >= 2 && base < minima(meno)) meno -= 2;
-  std::string testo = "B = " + LunghezzaTesto(base) + ": le staffe a " + std::to_string(n) +
-                      " bracci non vi stanno: occorre una base di almeno " +
-                      LunghezzaTesto(PerEccesso(minima(n))) +
-                      ";\r\nogni staffa deve contenere le sue due piegature, i reggistaffe e una "
-                      "barra fra i bracci.";
-  if (meno >= 2) testo += " A " + std::to_string(meno) + " bracci le staffe vi stanno.";
+  while (meno >= 2 && SottoMinima(base, LarghezzaReggi(meno))) meno -= 2;
+  // The width to six digits: at four it may read as the least.
+  const std::string larghezza =
+      Formattazione::FormattaNumero(6, 10, VariabiliPubbliche::LunghezzaDaMm(base), true);
+  std::string testo = "B = " + larghezza + " " + Stato.UnitaLunghezza + ": le staffe a " +
+                      std::to_string(n) + " bracci non vi stanno: occorre una base di almeno " +
+                      LunghezzaTesto(minima) +
+                      ";\r\nogni staffa deve contenere le sue due piegature, i reggistaffe con "
+                      "l'interferro minimo fra loro e una barra fra i bracci.";
+  if (meno >= 2 && CopriferroMotivo(base).empty())
+    testo += " A " + std::to_string(meno) + " bracci le staffe vi stanno.";
   platform::MsgBox(testo, platform::Pulsanti::Ok, platform::Icona::Critica);
   return true;
 }

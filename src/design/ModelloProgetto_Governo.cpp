@@ -14,12 +14,13 @@ void ModelloProgetto::MinimaSegnala(double minimo) {
   const double x = IncognitaAltezza ? AltezzaSezione : BaseSezione;
   const std::string misura = " (" + LunghezzaTesto(x) + ")";
   bool centro = false;
-  if (IncognitaAltezza)
-    governo_ = "Governa l'altezza minima, tre volte la distanza delle barre dal bordo" + misura;
-  else if (x > minimo * (1 + 1E-6))
+  // Above the least dimension: the least one at which the bars reach the strain.
+  if (x > minimo * (1 + 1E-6))
     governo_ =
-        "Governa la base minima in cui le barre presenti raggiungono la deformazione richiesta" +
-        misura;
+        std::string(IncognitaAltezza ? "Governa l'altezza minima" : "Governa la base minima") +
+        " in cui le barre presenti raggiungono la deformazione richiesta" + misura;
+  else if (IncognitaAltezza)
+    governo_ = "Governa l'altezza minima, tre volte la distanza delle barre dal bordo" + misura;
   else if (BaseMinima(&centro); centro)
     governo_ = "Governa la base minima in cui le barre stanno a più di un diametro dal centro "
                "della sezione" + misura;

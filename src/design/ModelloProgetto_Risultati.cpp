@@ -140,6 +140,7 @@ std::string ModelloProgetto::AvvisiCostruzione() {
   if (AsTesaEffettiva > 0.04 * bh)
     aggiungi("Armatura tesa pari al " + Formattazione::Formato(100 * AsTesaEffettiva / bh, "0.0") +
              "% di b·h, oltre il 4%: aumentare le dimensioni della sezione.");
+  if (const std::string minima = AvvisoAsMinima(); !minima.empty()) aggiungi(minima);
   // Rounded up at the four digits shown: never a width under the least.
   auto base = [](float mm) { return " una base di " + LunghezzaTesto(PerEccesso(mm)) + "."; };
   for (const bool inferiore : {SegnoMomento == 1, SegnoMomento != 1}) {

@@ -126,10 +126,17 @@ float ModelloProgetto::LarghezzaUnaFila(bool inferiore) {
   return LarghezzaMinima(affiancate, [this, inferiore] { return !Trave->PiuFile(inferiore); });
 }
 
-float ModelloProgetto::LarghezzaReggi() const {
+float ModelloProgetto::LarghezzaReggi() const { return LarghezzaReggi(Stato.NumeroBracci); }
+
+float ModelloProgetto::LarghezzaReggi(int bracci) const {
   const double staffa = Stato.DiametroStaffe;
-  return PerEccesso(Staffe::BaseMinima(Stato.NumeroBracci, staffa, Stato.DiametroReggistaffe,
+  return PerEccesso(Staffe::BaseMinima(bracci, staffa, Stato.DiametroReggistaffe,
                                        2 * Stato.CopriferroProgetto + staffa,
                                        SezioneCA::Interferro(Stato.DiametroReggistaffe),
                                        DiametroMassimoBarre()));
+}
+
+bool ModelloProgetto::SottoMinima(double b, float minima) {
+  // The least width as shown; a width typed as it reads is no less.
+  return b < minima * (1 - 1E-6);
 }

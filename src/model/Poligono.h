@@ -163,9 +163,9 @@ class Poligono : public Matematica::Equazione, public CaratteristichePoligono {
               double* tolleranza = nullptr) const;
   // The larger of the x and y extents.
   double MaxDimensione() const;
-  // The least spread of the vertices across the line of a side, when one is
-  // not above limite; else -1.
-  double Spessore(double limite) const;
+  // The least width of the finite vertices, across any direction: 0 when
+  // they lie on one line.
+  double Larghezza() const;
   // (xMin, yMin, xMax, yMax) at indices 1..4.
   Vettore<double> BoundingBox() const;
   // Strictly inside the box shrunk by tolleranza (a negative one enlarges it).

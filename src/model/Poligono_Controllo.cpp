@@ -186,9 +186,9 @@ std::optional<bool> IncrociatiInOrdine(const std::vector<Lato>& lati, int asse,
 // The sides whose boxes meet, found in a grid of fine cells; a pair is
 // tried only in the cell of the low corner of the overlap of its boxes,
 // which both boxes hold. Nothing when the boxes fill too many cells (long
-// slanted sides), for the sweep to do.
+// slanted sides), for the sweep to do. vertici: the outline's count.
 template <class Prova>
-std::optional<bool> IncrociatiNellaGriglia(Scorta& scorta, const Prova& incrociati) {
+std::optional<bool> IncrociatiNellaGriglia(Scorta& scorta, const Prova& incrociati, int vertici) {
   const std::vector<Lato>& lati = scorta.lati;
   const size_t n = lati.size();
   double basso[2] = {lati[0].minimo[0], lati[0].minimo[1]};
@@ -268,7 +268,7 @@ std::optional<bool> IncrociatiNellaGriglia(Scorta& scorta, const Prova& incrocia
         // are apart, or consecutive.
         const bool sovrapposti = (b.minimo[0] <= a.massimo[0]) & (a.minimo[0] <= b.massimo[0]) &
                                  (b.minimo[1] <= a.massimo[1]) & (a.minimo[1] <= b.massimo[1]);
-        if (!sovrapposti || Consecutivi(a.i, b.i, static_cast<int>(n))) continue;
+        if (!sovrapposti || Consecutivi(a.i, b.i, vertici)) continue;
         const int angolo = cella(1, std::max(a.minimo[1], b.minimo[1])) * g +
                            cella(0, std::max(a.minimo[0], b.minimo[0]));
         if (angolo == c && incrociati(a, b)) {
@@ -478,7 +478,7 @@ Poligono::DifettoLati Poligono::CercaLatiIncrociati(std::vector<int>& nelVuoto) 
   const double margine = std::max(1E-11 * d * d, tolleranza);
   Scorta& scorta = ScortaDelThread();
   std::vector<Lato>& lati = scorta.lati;
-  lati.resize(static_cast<size_t>(n));
+  lati.clear();
   const double* x = x_.DaUno(n);
   const double* y = y_.DaUno(n);
   bool finite = true;
@@ -487,14 +487,23 @@ Poligono::DifettoLati Poligono::CercaLatiIncrociati(std::vector<int>& nelVuoto) 
     const int j = i < n ? i : 0;
     return Grafica::Segmento{x[i - 1], y[i - 1], x[j], y[j]};
   };
+  // Vertex k + d (from 0, round the outline) is vertex k.
+  const auto ripetuto = [x, y, n](int k, int d) {
+    const int j = ((k + d) % n + n) % n;
+    return x[j] == x[k] && y[j] == y[k];
+  };
   for (int k = 0; k < n; ++k) {
-    const Grafica::Segmento s = segmento(k + 1);
-    lati[static_cast<size_t>(k)] = {
-        {std::min(s.x1, s.x2) - margine, std::min(s.y1, s.y2) - margine},
-        {std::max(s.x1, s.x2) + margine, std::max(s.y1, s.y2) + margine},
-        k + 1};
     finite = finite && std::isfinite(x[k]) && std::isfinite(y[k]);
+    // Sides of no length between others of none, at one point, meet every
+    // other side alike: the first of them stands for the rest, whose pairs
+    // would grow as the square of their number.
+    if (ripetuto(k, -2) && ripetuto(k, -1) && ripetuto(k, 1) && ripetuto(k, 2)) continue;
+    const Grafica::Segmento s = segmento(k + 1);
+    lati.push_back({{std::min(s.x1, s.x2) - margine, std::min(s.y1, s.y2) - margine},
+                    {std::max(s.x1, s.x2) + margine, std::max(s.y1, s.y2) + margine},
+                    k + 1});
   }
+  if (lati.empty()) return {};  // a single point
   // Sides that share a vertex are tried here, where the outline turns back;
   // the searches try the others.
   if (!finite || TornaIndietro(x, y, n))
@@ -531,7 +540,7 @@ Poligono::DifettoLati Poligono::CercaLatiIncrociati(std::vector<int>& nelVuoto) 
         return esito(*ordinati);
       break;
     }
-  if (const auto griglia = IncrociatiNellaGriglia(scorta, incrociati)) return esito(*griglia);
+  if (const auto griglia = IncrociatiNellaGriglia(scorta, incrociati, n)) return esito(*griglia);
   // The sweep runs along the axis on which fewer boxes overlap, to the end.
   const long long lungoX = CoppieLungoAsse(lati, 0);
   const int asse = lungoX <= CoppieLungoAsse(lati, 1) ? 0 : 1;

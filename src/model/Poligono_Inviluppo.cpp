@@ -36,7 +36,39 @@ std::vector<Punto> Catena(const std::vector<Punto>& p) {
   return giro;
 }
 
+// The hull of the finite vertices (x, y)[0..n-1], counter-clockwise.
+std::vector<Punto> Giro(const double* x, const double* y, int n) {
+  // A point that is not a finite number has no place in the order; a vertex
+  // repeated in a row is sorted once.
+  std::vector<Punto> punti;
+  punti.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i)
+    if (std::isfinite(x[i]) && std::isfinite(y[i]) &&
+        (punti.empty() || punti.back() != Punto{x[i], y[i]}))
+      punti.emplace_back(x[i], y[i]);
+  std::sort(punti.begin(), punti.end());
+  punti.erase(std::unique(punti.begin(), punti.end()), punti.end());
+  return Catena(punti);
+}
+
 }  // namespace
+
+double Poligono::Larghezza() const {
+  const std::vector<Punto> giro = Giro(x_.DaUno(nVertici_), y_.DaUno(nVertici_), nVertici_);
+  const size_t h = giro.size();
+  if (h < 3) return 0;
+  // The narrowest strip holding a convex polygon lies along one of its
+  // sides; the vertex farthest from each side moves on with the side.
+  double minima = INFINITY;
+  for (size_t i = 0, j = 1; i < h; ++i) {
+    const Punto& a = giro[i];
+    const Punto& b = giro[(i + 1) % h];
+    while (Svolta(a, b, giro[(j + 1) % h]) > Svolta(a, b, giro[j])) j = (j + 1) % h;
+    const double lato = std::hypot(b.first - a.first, b.second - a.second);
+    minima = std::min(minima, Svolta(a, b, giro[j]) / lato);
+  }
+  return minima;
+}
 
 Poligono Poligono::PoligonoConvessoCircoscritto() const {
   const int n = nVertici_;
@@ -44,14 +76,7 @@ Poligono Poligono::PoligonoConvessoCircoscritto() const {
   int inizio;
   Grafica::MinimoEIndice(n, y_, &inizio);
   const Punto partenza{x_(inizio), y_(inizio)};
-  // A point that is not a finite number has no place in the order.
-  std::vector<Punto> punti;
-  punti.reserve(static_cast<size_t>(n));
-  for (int i = 1; i <= n; ++i)
-    if (std::isfinite(x_(i)) && std::isfinite(y_(i))) punti.emplace_back(x_(i), y_(i));
-  std::sort(punti.begin(), punti.end());
-  punti.erase(std::unique(punti.begin(), punti.end()), punti.end());
-  std::vector<Punto> giro = Catena(punti);
+  std::vector<Punto> giro = Giro(x_.DaUno(n), y_.DaUno(n), n);
 
   // The hull starts at the lowest vertex; lying inside the bottom side, that
   // vertex is put in it.

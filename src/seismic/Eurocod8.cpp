@@ -47,6 +47,45 @@ double AreaBarre(bool inferiore) {
   return area;
 }
 
+// alpha_n and alpha_s of expression 5.15 at pitch passo, each no less than
+// 0: bars held too far apart, or hoops twice the core apart, confine
+// nothing. b0, h0 the core's sides; b0 its diameter in a circle.
+struct Efficacia {
+  double n = 1, s = 0;
+};
+
+Efficacia EfficaciaConfinamento(float passo, float b0, float h0) {
+  const Sismica::Pilastro& p = Colonna();
+  const auto fattore = [passo](float lato) {
+    return std::max(0.0, 1 - Quoziente(passo, 2.0 * lato));
+  };
+  Efficacia alfa;
+  if (p.Circolare()) {
+    alfa.s = p.Spirale != 0 ? fattore(b0) : fattore(b0) * fattore(b0);
+  } else {
+    alfa.n = std::max(0.0, 1 - Quoziente(p.StaffeDistanzeBarreAncorate().SommaQuadrati,
+                                         6.0 * b0 * h0));
+    alfa.s = fattore(b0) * fattore(h0);
+  }
+  return alfa;
+}
+
+// The entry for a demand that no omega_wd meets: no bars held near enough,
+// at any pitch, or a pitch too long for the core.
+std::string ConfinamentoImpossibile(float passo) {
+  const Sismica::Pilastro& p = Colonna();
+  float b0 = 0;
+  float h0 = 0;
+  p.AreaConfinata(b0, h0);
+  const Efficacia alfa = EfficaciaConfinamento(passo, b0, h0);
+  if (alfa.n <= alfa.s)
+    return "  - nessun Omega_wd basta, a qualsiasi passo: le barre legate sono troppo distanti "
+           "fra loro (alfa_n = 0)";
+  return "  - nessun Omega_wd basta con questo passo: deve essere minore di " +
+         Intero(2.0 * (p.Circolare() ? b0 : std::min(b0, h0))) + " mm, il doppio " +
+         (p.Circolare() ? "del diametro" : "del lato minore") + " del nucleo (alfa_s = 0)";
+}
+
 void SvuotaOmega(platform::Form& finestra) {
   for (int i = 0; i <= 2; ++i) finestra.Controllo("txtOmegaWd", i).SetText("");
   for (int i = 0; i <= 3; ++i) finestra.Controllo("TxtOmegaSt", i).SetText("");
@@ -189,9 +228,12 @@ void ControlloStaffeEc8(Prescrizioni& lista, platform::Form& finestra) {
     float richiesto = 0;
     if (ConfinamentoVerificato(direzioneY, omegaWd, richiesto) || !confinamento) continue;
     lista.push_back(p.Circolare() ? prefisso : prefisso + (direzioneY ? "Y:" : "X:"));
-    lista.push_back("  - Omega_wd deve essere >= " + FormattaValore(richiesto) + " (passo <= " +
-                    Intero(std::nearbyint(Quoziente(static_cast<double>(s) * omegaWd, richiesto))) +
-                    " mm)");
+    lista.push_back(
+        std::isinf(richiesto)
+            ? ConfinamentoImpossibile(s)
+            : "  - Omega_wd deve essere >= " + FormattaValore(richiesto) + " (passo <= " +
+                  Intero(std::nearbyint(Quoziente(static_cast<double>(s) * omegaWd, richiesto))) +
+                  " mm)");
     lista.push_back(suffisso);
   }
 
@@ -287,42 +329,37 @@ bool ConfinamentoVerificato(bool direzioneY, float omegaWd, float& omegaRichiest
   return s > 0 && omegaWd >= omegaRichiesto;
 }
 
-// alpha = alpha_n alpha_s; a pitch that leaves no confined core (alpha not
-// positive) can meet no demand.
+// alpha = alpha_n alpha_s. A demand that needs no confinement is met by
+// any; one that needs some is met by none where alpha is 0: infinite.
 float OmegaRichiesto(bool direzioneY, float omegaWd, float passo) {
   const Sismica::Pilastro& p = Colonna();
   float b0 = 0;
   float h0 = 0;
   p.AreaConfinata(b0, h0);
-  double alfaN = 1;
-  double alfaS = 0;
+  const Efficacia efficacia = EfficaciaConfinamento(passo, b0, h0);
   double bc = p.bSezione();
   double nucleo = b0;
-  if (p.Circolare()) {
-    const double fattore = 1 - Quoziente(passo, 2.0 * b0);
-    alfaS = p.Spirale != 0 ? fattore : fattore * fattore;
-  } else {
-    alfaN = 1 - Quoziente(p.StaffeDistanzeBarreAncorate().SommaQuadrati, 6.0 * b0 * h0);
-    alfaS = (1 - Quoziente(passo, 2.0 * b0)) * (1 - Quoziente(passo, 2.0 * h0));
-    if (direzioneY) {
-      bc = p.hSezione();
-      nucleo = h0;
-    }
+  if (!p.Circolare() && direzioneY) {
+    bc = p.hSezione();
+    nucleo = h0;
   }
   const double mu = DuttilitaCurvatura();
   const double epsYd =
       Quoziente(VariabiliPubbliche::Stato.Fyd[0], VariabiliPubbliche::Stato.ModuloEs);
-  const double alfa = alfaN * alfaS;
+  const double alfa = efficacia.n * efficacia.s;
   const double domanda = 30 * mu * p.Nud() * epsYd * Quoziente(bc, nucleo) - 0.035;
-  const float richiesto =
-      alfa > 0 ? static_cast<float>(domanda / alfa) : std::numeric_limits<float>::max();
+  double quoto = domanda <= 0 ? 0 : std::numeric_limits<double>::infinity();
+  if (alfa > 0) quoto = domanda / alfa;
+  const float richiesto = quoto > std::numeric_limits<float>::max()
+                              ? std::numeric_limits<float>::infinity()
+                              : static_cast<float>(quoto);
   auto& valori = Stato.ValoriStaffe;
   valori(9) = omegaWd;
   valori(direzioneY ? 11 : 10) = richiesto;
   valori(direzioneY ? 14 : 13) = bc;
   valori(15) = mu;
-  valori(16) = alfaN;
-  valori(17) = alfaS;
+  valori(16) = efficacia.n;
+  valori(17) = efficacia.s;
   return richiesto;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -289,9 +290,13 @@ void FrmCoefficienti::SpiegazioneEc8() {
   Controllo("lblVolSt", 3).SetCaption(FormattaValore(v(15)));
   Controllo("lblVolSt", 4).SetCaption(FormattaValore(v(16)) + " x" + FormattaValore(v(17)) + " =" +
                                       FormattaValore(v(16) * v(17)));
-  Controllo("lblOmegaWdMin", 0).SetCaption(FormattaValore(v(10)) + " (Dir X: bc= " +
+  // A demand that no confinement meets has no number.
+  const auto richiesto = [](double omega) {
+    return std::isinf(omega) ? std::string(" irraggiungibile") : FormattaValore(omega);
+  };
+  Controllo("lblOmegaWdMin", 0).SetCaption(richiesto(v(10)) + " (Dir X: bc= " +
                                            TestoNumero(v(13)) + ")");
-  Controllo("lblOmegaWdMin", 1).SetCaption(FormattaValore(v(11)) + " (Dir Y: bc= " +
+  Controllo("lblOmegaWdMin", 1).SetCaption(richiesto(v(11)) + " (Dir Y: bc= " +
                                            TestoNumero(v(14)) + ")");
   Controllo("lblOmegaWdMinImposto")
       .SetCaption(v(12) > 0 ? ">=" + TestoSingolo(static_cast<float>(v(12))) : "");

@@ -208,8 +208,8 @@ TEST(IntervalliFinestre, EachRangeTypedJustInsideAndJustOutsideInTheWindowThatRe
       {G::RapportoMomenti, F::Capacity, "txtCoeffC_0", "10", "10,1", "r sez. inferiore = 10,1"},
       {G::RapportoMomenti, F::Capacity, "txtCoeffC_1", "0", "-0,1", "r sez. superiore = -0,1"},
       // The width designed grows with the cover, its bars more than a diameter from
-      // the centre: only a cover beyond the lengths' range is refused.
-      {G::Lunghezza, F::Progetto, "txtPro_0", "4,4", "10000,1", "c = 10000,1 cm: deve essere"},
+      // the centre: only a cover beyond the lengths' range is refused (22,16 = 4 + 0,8 + 3 x 5,786).
+      {G::Lunghezza, F::Progetto, "txtPro_0", "2", "10000,1", "c = 10000,1 cm: deve essere"},
       {G::Lunghezza, F::Progetto, "F_Mxsd_0", "100", "100000000000", "H = "},
   };
   for (const Riga& r : righe) {

@@ -70,6 +70,13 @@ void Cerchio(FinestraMain& f, const std::vector<std::string>& caselle) {
   for (int k = 0; k < 5; ++k) f.C("RaggioTxt", k).SetText(caselle.at(static_cast<size_t>(k)));
 }
 
+// A "Coord." triangle 50 cm wide on y = 0, its apex on x = 0 at the height typed (cm).
+void Triangolo(FinestraMain& f, const char* altezza) {
+  f.Clic("OpTipoSezione", 5);
+  FinestraMain::Batti("3");
+  BattiTutti({"-25", "25", "0", "0", "0", altezza});
+}
+
 }  // namespace
 
 TEST(VerificaMain, EachSectionTypeTypedInTheWindowGivesTheCaseRunnersResults) {
@@ -145,6 +152,10 @@ TEST(VerificaMain, RefusedSectionsSayWhyInOneBox) {
       {[](FinestraMain& f) { f.main->FlexGrid(0).SetTextMatrix(1, 1, "0,000000001"); },
        "Il contorno della sezione è largo appena 1E-09 cm, meno della distanza minima che il programma distingue in questo "
        "contorno (5E-08 cm, un miliardesimo della sua dimensione maggiore): la sezione non ha un'area calcolabile."},
+      // The same, 1E-8 mm across, as a triangle: no two of its three sides can touch.
+      {[](FinestraMain& f) { Triangolo(f, "0,000000001"); },
+       "Il contorno della sezione è largo appena 1E-09 cm, meno della distanza minima che il programma distingue in questo "
+       "contorno (5E-08 cm, un miliardesimo della sua dimensione maggiore): la sezione non ha un'area calcolabile."},
       {[](FinestraMain& f) { Cerchio(f, {"21,23", "8", "2", "30", "0"}); },
        "Copriferro (baric.) = 30 cm: deve essere maggiore o uguale a 0 e minore di 21,23 cm;\r\n"
        "le barre sul cerchio devono stare nel calcestruzzo, fra il bordo e il centro."},
@@ -177,6 +188,17 @@ TEST(VerificaMain, RefusedSectionsSayWhyInOneBox) {
     f.ambiente.box.Svuota();
     Calcola(f);
     EXPECT_FALSE(f.main->DatiErrati || f.ambiente.box.Testi().size()) << f.ambiente.box.Testi().at(0);
+  }
+  {  // A triangle 0,0001 cm = 0,001 mm high, its bar at the centroid (h / 3): taken.
+    FinestraMain f;
+    Triangolo(f, "0,0001");
+    f.Widget("txtRigheGriglia", 1)->setFocus();
+    FinestraMain::Batti("1");
+    BattiTutti({"9,42", "0", "0,0000333"});
+    f.ambiente.box.Svuota();
+    Calcola(f);
+    EXPECT_FALSE(f.main->DatiErrati || f.ambiente.box.Testi().size()) << f.ambiente.box.Testi().at(0);
+    EXPECT_TRUE(f.C("FraRisultati", 0).Visible());
   }
   // Bars on radius 149.72 < 149.72633, within the chords: taken.
   FinestraMain f;

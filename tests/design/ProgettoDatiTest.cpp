@@ -163,19 +163,33 @@ TEST_F(ProgettoProva, InputsBroughtWithinRange) {
   EXPECT_FALSE(modello_.LeggiDati());
   // 1 mm holds no cover: stirrups of 8 and bars of 20 need 2 x 8 + 3 x 20 = 76 mm, named by
   // the width; at 77 a cover under (77 - 16 - 20) / 2 - 20 = 0.5 fits. Each stirrup, holders of
-  // 12 in its bends (x1 = 12.93), i >= max(5 x 8, 2 x1 + 12, 20 + 8) = 40: 4 legs b >= 48 + 3 x
-  // 40 = 168, 6 legs 248, named before the cover; 10 cm takes 2 legs, (100 - 36) / 2 - 20 = 12.
+  // 12 in its bends (x1 = 12.93) 20 clear, i >= max(5 x 8, 2 x1 + 12 + 20, 20 + 8) = 57.86: 2
+  // legs b >= 48 + 57.86 = 105.9 shown, 4 legs 221.58 = 221.6, 6 legs 337.3, named before the
+  // cover, compared as shown (221.59 refused); 2 legs are advised only where they and the cover
+  // fit: not at 100 nor at 110, (110 - 36) / 2 - 20 = 17 < 20; at 120 22 > 20. 6 legs of 6,
+  // holders of 20 (x1 = 15 - 2 / sqrt 2 = 13.586): i >= 2 x1 + 40 = 67.18, b = 46 + 5 i = 381.9.
   const std::string legs = "bracci non vi stanno: occorre una base di almeno ";
-  for (const auto& [b, c, bracci, atteso] :
-       {std::tuple{1.0, 0.0, "2", std::string("B = 1 mm: deve essere maggiore di 76 mm;")},
-        {77.0, 0.4, "2", ""}, {100.0, 20.0, "4", "B = 100 mm: le staffe a 4 " + legs + "168 mm;"},
-        {168.0, 20.0, "4", ""}, {100.0, 20.0, "6", "B = 100 mm: le staffe a 6 " + legs + "248 mm;"},
-        {100.0, 20.0, "2", "c = 20 mm: deve essere maggiore o uguale a 0 e minore di 12 mm;"}}) {
+  for (const auto& [b, c, bracci, staffe, reggi, atteso, consiglio] :
+       {std::tuple{1.0, 0.0, "2", "8", "12", std::string("B = 1 mm: deve essere maggiore di 76 mm;"),
+                   false},
+        {77.0, 0.4, "2", "8", "12", "", false},
+        {100.0, 20.0, "2", "8", "12", "B = 100 mm: le staffe a 2 " + legs + "105.9 mm;", false},
+        {221.59, 20.0, "4", "8", "12", "B = 221.59 mm: le staffe a 4 " + legs + "221.6 mm;", true},
+        {221.6, 20.0, "4", "8", "12", "", false},
+        {100.0, 20.0, "6", "8", "12", "B = 100 mm: le staffe a 6 " + legs + "337.3 mm;", false},
+        {110.0, 20.0, "4", "8", "12", "B = 110 mm: le staffe a 4 " + legs + "221.6 mm;", false},
+        {120.0, 20.0, "4", "8", "12", "B = 120 mm: le staffe a 4 " + legs + "221.6 mm;", true},
+        {120.0, 20.0, "2", "8", "12", "", false},
+        {381.89, 20.0, "6", "6", "20", "B = 381.89 mm: le staffe a 6 " + legs + "381.9 mm;", true},
+        {381.9, 20.0, "6", "6", "20", "", false}}) {
     Dati(150, 0, 500, b, c);
     C("ComboBracci").SetText(bracci);
+    C("ComboStaffe").SetText(staffe);
+    C("ComboReggi").SetText(reggi);
     msg_.Svuota();
     EXPECT_EQ(modello_.LeggiDati(), atteso.empty());
     const std::string primo = msg_.Testi().empty() ? "" : msg_.Testi()[0];
+    EXPECT_EQ(primo.find(" bracci le staffe vi stanno.") != std::string::npos, consiglio) << b;
     EXPECT_EQ(primo.substr(0, primo.find('\r')), atteso);
   }
 }

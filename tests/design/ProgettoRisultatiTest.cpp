@@ -79,6 +79,25 @@ TEST_F(ProgettoProva, NoCompressionSteelShowsADash) {
   EXPECT_EQ(t.lblTau, "");
 }
 
+// The code's least tension steel of 800 x 1000, d = 971, C28/35: NTC fctm = 0.3 x 28^(2/3) =
+// 2.7663, 0.26 x 2.7663 / 450 = 0.0015983 > 0.0013, x 800 x 971 = 1241.6 mm2, more than the 2φ14
+// holders' 307.9, less than 4φ20, 1256.6. DM 1996 FeB32k (smooth): 0.25 % of 800 x 1000 = 2000.
+TEST_F(ProgettoProva, TensionSteelBelowTheCodesLeastIsSaid) {
+  Stato.Fck = 28;
+  modello_.BaseArrotondata = 800;
+  modello_.AltezzaArrotondata = 1000;
+  modello_.AltezzaUtileArrotondata = 971;
+  modello_.AsTesaEffettiva = 307.9f;
+  EXPECT_EQ(modello_.AvvisoAsMinima(), "Armatura tesa di 308 mm², sotto il minimo di 1242 mm² (NTC "
+                                       "#4.1.6.1.1: max(0,26 fctm/fyk; 0,0013) b·d).");
+  modello_.AsTesaEffettiva = 1256.6f;
+  EXPECT_EQ(modello_.AvvisoAsMinima(), "");
+  Stato.Normativa = 1;
+  Stato.SiglaAcciaio[0] = "FeB32k";
+  EXPECT_EQ(modello_.AvvisoAsMinima(), "Armatura tesa di 1257 mm², sotto il minimo di 2000 mm² "
+                                       "(DM 1996 #5.3.1: 0,25% di b·h con barre lisce).");
+}
+
 // 300 x 500 with 6500 mm2 in tension, 4 holders of 12 and twelve 20s at the
 // bottom: 6500 / 150000 = 4.3 % of b h. Side by side 2 (20 + 8) + 4 x 12 + 12 x 20 + 15 x 20 = 644
 // mm; drawn, 4 in each gap 20 clear of each other, the holders (x1 = 16 - 10/sqrt(2) + 4 = 12.93

@@ -164,30 +164,30 @@ TEST_F(FinestraProgetto, EffettiviCarryTheDesignIntoTheMainWindowsVerification) 
   const double Mu = Generale::ValNumero(f.C("F_Mu", 0).Text());
   EXPECT_GE(Mu, 180);
   EXPECT_LT(Mu, 180 * 1.4);
-  // Width 20, depth 55 cm, 200 kNm, 4φ12+3φ18: holders x1 = 12.93 in from the legs, r = 24 + x1 =
-  // 36.93 from the faces. Legs at +-76 and +-25.33 (i = 50.66): between their faces 50.66 - 8 =
-  // 42.67, under 18 + 2 x 20, no row keeps the spacing: an 18 centred in each gap, at 0 and
-  // +-50.66, 12.3 clear of the legs, in the row 18 + 20 = 38 further in than 20 + 8 + 9 = 37: all
-  // three 75 up, checked in the main window.
+  // 4 legs, holders of 12 x1 = 12.93 in from the legs and 20 clear, i >= 2 x1 + 12 + 20 = 57.86,
+  // b = 48 + 3 i = 22,16 cm: 200 kNm, 4φ12+4φ16, holders r = 24 + x1 = 36.93 up.
+  // Legs at +-86.8 and +-28.93: between their faces 49.86, under 16 + 2 x 20, no row keeps the
+  // spacing: a 16 centred in each gap, at 0 and +-57.865, in the row 16 + 20 = 36 further in than
+  // 20 + 8 + 8 = 36, 72 up; the fourth 36 above it at 0, 108 up. At 50 cm these rows carry, all
+  // steel at fyd, T = (452.4 + 804.2) 391.3 = 491.7 kN, the top holders 177.0, x = 314.7 kN / (17 /
+  // 21 fcd b) = 123.8, MRd = 177.0 x 463.07 + 236.0 x 428 + 78.7 x 392 - 177.0 x 36.93 - 314.7 x
+  // 99 / 238 x 123.8 = 191.1 kNm < 200: the depth goes to the next step, 55 cm. Checked in the
+  // main window.
   Clic("OptionFissa", 1);
-  for (auto [nome, i, testo] : {std::tuple{"txtSez", 1, "20"}, {"txtSez", 0, "55"},
+  for (auto [nome, i, testo] : {std::tuple{"txtSez", 1, "22,16"}, {"txtSez", 0, "55"},
                                 {"F_Vsd", 0, "120"}, {"F_Mxsd", 0, "200"}})
     Batti(nome, i, testo);
   Clic("cmdInsDati", 0);
   const double r = 24 + 16 - 10 / std::sqrt(2.0) + 4;
-  const double righe[][2] = {{r, 4 * 36}, {475, 3 * 81}, {550 - r, 4 * 36}};  // d, φ²
-  ASSERT_EQ(Stato.MatriceBarre.Ub1(), 3);
-  for (int i = 1; i <= 3; ++i) {
+  const double righe[][2] = {{r, 4 * 36}, {442, 64}, {478, 3 * 64}, {550 - r, 4 * 36}};  // d, φ²
+  ASSERT_EQ(Stato.MatriceBarre.Ub1(), 4);
+  for (int i = 1; i <= 4; ++i) {
     EXPECT_NEAR(Stato.MatriceBarre(i, 2), righe[i - 1][0], 0.05);
     EXPECT_EQ(Stato.MatriceBarre(i, 1), static_cast<int>(righe[i - 1][1] * M_PI));
   }
-  // The 18s at 0 or +-(76 + 25.33) / 2.
+  // The 16s at 0 or +-(86.8 + 28.93) / 2.
   for (const SezioneCA::FerroTrave& b : p->Modello().Trave->FerriTrave())
-    EXPECT_NEAR(b.Diametro == 18 ? std::fabs(b.x) * (std::fabs(b.x) - 50.665) : 0, 0, 1e-2) << b.x;
-  // The inner holders i - 2 x1 - 12 = 12.8 clear: 20 from i = 57.86, b = 3 i + 48 = 221.58.
-  EXPECT_NE(p->Form().Controllo("txtOsservazioni").Text().find(
-                "I reggistaffe non hanno l'interferro minimo: occorre una base di 22,16 cm."),
-            std::string::npos);
+    EXPECT_NEAR(b.Diametro == 16 ? std::fabs(b.x) * (std::fabs(b.x) - 57.865) : 0, 0, 1e-2) << b.x;
   f.Clic("btnCalcola");
   EXPECT_NEAR(Generale::ValNumero(f.C("F_eps_s", 0).Text()) / 1000 * Stato.ModuloEs / Stato.Fyd[0],
               Numero("txtEpsS"), 0.02);
@@ -198,9 +198,11 @@ TEST_F(FinestraProgetto, EffettiviCarryTheDesignIntoTheMainWindowsVerification) 
   EXPECT_EQ(p->Form().Controllo("txtEpsS").Text(), eps);
 }
 
-// Holders of 16 in the bends of stirrups of 10 under 4 cm, x1 = 25 - 12 / sqrt 2 = 16.51 from the
-// leg axes. 18 cm, 6 legs: i >= max(5 x 10, 2 x1 + 16, 20 + 10) = 50, b >= 90 + 5 i = 340; 2 legs
-// fit (90 + 50): refused. 25 cm, 2 legs, 180 kNm, bars 12 to 16, holders at (+-63.49, 61.51): the
+// Holders of 16 in the bends of stirrups of 10 under 4 cm, x1 = 25 - 12 / sqrt 2 = 16.515 from
+// the leg axes, 20 clear. 18 cm, 6 legs: i >= max(5 x 10, 2 x1 + 16 + 20, 20 + 10) = 69.03, b >=
+// 90 + 5 i = 435.15, 43,52 cm shown: refused, 43,51 too; 2 legs fit (90 + 69.03). At 43,52 legs
+// at +-172.6, +-103.56, +-34.52 (i = 69.04), holders x1 inside: +-156.085, +-87.045, +-51.035,
+// 20.01 clear. 25 cm, 2 legs, 180 kNm, bars 12 to 16, holders at (+-63.49, 61.51): the
 // second row of 12s, at 45 + 5 + 6 + 32 = 88, 26.49 above them, keeps 34 between centres from dx
 // = sqrt(34² - 26.49²) = 21.32 on: its gap +-(63.49 - 21.32 + 26) = +-68.16 takes three, at 0 and
 // +-(68.16 - (136.33 - 36) / 4 - 6) = +-37.08, 23.4 clear. 30 x 50 fixed, 180 kNm: 2φ12+1φ18+2φ20
@@ -220,10 +222,18 @@ TEST_F(FinestraProgetto, LegsThatFitBarsClearInThePlaneAndTheStrainOfTheBarsDraw
        {std::tuple{"txtPro", 0, "4"}, {"txtSez", 1, "18"}, {"F_Mxsd", 0, "60"}})
     Batti(nome, i, testo);
   EXPECT_EQ(f.ambiente.box.Mostrati().back().testo,
-            "B = 18 cm: le staffe a 6 bracci non vi stanno: occorre una base di almeno 34 cm;\r\n"
-            "ogni staffa deve contenere le sue due piegature, i reggistaffe e una barra fra i "
-            "bracci. A 2 bracci le staffe vi stanno.");
+            "B = 18 cm: le staffe a 6 bracci non vi stanno: occorre una base di almeno 43,52 cm;"
+            "\r\nogni staffa deve contenere le sue due piegature, i reggistaffe con l'interferro "
+            "minimo fra loro e una barra fra i bracci. A 2 bracci le staffe vi stanno.");
   EXPECT_FALSE(p->Form().Controllo("Command1").Enabled());
+  Batti("txtSez", 1, "43,51");
+  EXPECT_EQ(f.ambiente.box.Mostrati().back().testo.find("43,51 cm: le staffe a 6 bracci non vi"), 4u);
+  Batti("txtSez", 1, "43,52");
+  EXPECT_TRUE(p->Form().Controllo("Command1").Enabled());
+  EXPECT_EQ(p->Form().Controllo("txtOsservazioni").Text().find("reggistaffe"), std::string::npos);
+  const std::vector<SezioneCA::FerroTrave> reggi = p->Modello().Trave->FerriTrave();
+  const double xReggi[] = {-156.085, -87.045, -51.035, 51.035, 87.045, 156.085};
+  for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(reggi[k].x, xReggi[k], 0.01) << k;
   Bracci("2");
   scegli("DiaMin", "12");
   for (auto [nome, i, testo] : {std::tuple{"DiaMax", platform::SenzaIndice, "16"},

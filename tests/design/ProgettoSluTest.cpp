@@ -258,6 +258,16 @@ TEST_F(ProgettoProva, SmallMomentsAtTheOneLeastWidth) {
     }
   }
   EXPECT_TRUE(msg_.Testi().empty());
+  // Width fixed, 0.5 kNm on 2 holders of 12 (226.2 mm2 a zone), eps_s = 5.11 eps_yd = 0.0099977:
+  // x = 0.2593 d; c = 38, the top holders in tension until C = 17/21 fcd 300 x = 3440.5 x matches
+  // 226.2 x 700 (38 - x) / x: x = 24.72, d = 95.34, h = 133.34, more than 3 c = 114.
+  Dati(0.5, 0, 500, 300);
+  C("ComboBracci").SetText("2");
+  Scelte(0, 1);
+  ASSERT_TRUE(modello_.LeggiDati() && modello_.Progetta());
+  EXPECT_NE(modello_.Osservazioni.find("Governa l'altezza minima in cui le barre presenti "
+                                       "raggiungono la deformazione richiesta (133.3 mm)"),
+            std::string::npos);
 }
 
 // Moments from 1 to 1000 kNm, each fixed dimension, both methods, the search

@@ -66,6 +66,18 @@ TEST_F(StaffeDisegno, SixLegsInTheSectionAsTheOuterFacesOfThreeStirrups) {
     EXPECT_NEAR(x[static_cast<std::size_t>(k)].first, attesi[k][0], 1e-4);
     EXPECT_NEAR(x[static_cast<std::size_t>(k)].second, attesi[k][1], 1e-4);
   }
+  // At b1 = 248 they are 200 / 5 = 40 = 5 phi, their two bends alone, top and
+  // bottom sides of no length: legs at -60, -20, faces at -64 and -16.
+  sezione_->b1 = 248;
+  dxf.chiamate.clear();
+  s_.InserisceStaffe(0, 500);
+  EXPECT_NEAR(EstremiX().at(1).first, -64, 1e-4);
+  EXPECT_NEAR(EstremiX().at(1).second, -16, 1e-4);
+  // At 247.99 cut to 39.99, drawn 40 wide from its left leg at -99.995 + 40.01.
+  sezione_->b1 = 247.99f;
+  dxf.chiamate.clear();
+  s_.InserisceStaffe(0, 500);
+  EXPECT_NEAR(EstremiX().at(1).second, -99.995 + 40.01 + 44, 1e-3);
   EXPECT_TRUE(Chiamate("Poligonale").empty());  // no hooks in the section
   for (const ChiamataEsterna* p : Chiamate("PoligonoChiuso")) EXPECT_EQ(p->colore, 1);
 }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 
 #include "ColonnaProva.h"
 #include "DisegnoSismicaQt.h"
@@ -239,9 +240,11 @@ TEST_F(FiguraSismica, StirrupPagesShowTheChecksValues) {
   EXPECT_EQ(testo(ec8, "lblOmegaWdMinImposto"), ">=0,12");
   SalvaSchermata(ec8, "FrmCoefficienti_ec8");
   Stato.ValoriStaffe(12) = 0;
+  Stato.ValoriStaffe(11) = INFINITY;  // alpha = 0 against a positive demand
   Stato.PilastroCorrente.SezioneInferiore = false;
   FrmCoefficienti::Mostra(3);
   EXPECT_EQ(testo(ec8, "lblOmegaWdMinImposto"), "");
+  EXPECT_EQ(testo(ec8, "lblOmegaWdMin_1"), " irraggiungibile (Dir Y: bc= 280)");
   EXPECT_EQ(testo(ec8, "lblVolStFisso_0"), "Zona critica sezione superiore");
 }
 

@@ -153,6 +153,7 @@ TEST(QuantitaPilastro, CircularConfinementBySpiralOrHoops) {
     const double nud = 680000 / (Pi * 90000 * 25 * 0.85 / 1.5);
     const double domanda = 30 * 6.8 * nud * (450 / 1.15 / 200000) * 600 / 546 - 0.035;
     EXPECT_NEAR(richiesto, domanda / (spirale ? fattore : fattore * fattore), 1e-5);
+    EXPECT_TRUE(std::isinf(Eurocod8::OmegaRichiesto(false, 0.1f, 1500)));  // beyond 2 D0: none
   }
 }
 

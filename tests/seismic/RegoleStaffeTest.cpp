@@ -30,6 +30,23 @@ void StaffeDa6Barre26() {
   AmbienteColonna::Colonna().SetStaffePassoCentrale(75);
 }
 
+// EC8 DCH, the foot of a base column 750 x 250, cover 60, 4 x 3 bars of 16
+// held at the corners by a hoop of 8, pitches 50 and 150.
+void PilastroLargo(float NEd) {
+  const float riga[] = {750, 250, 60, 4500, 1200};
+  for (int j = 1; j <= 5; ++j) AmbienteColonna::Colonna().SetMatriceSezionePilastro(0, j, riga[j - 1]);
+  AmbienteColonna::Barre(4, 3, 16);
+  AmbienteColonna::Staffe({{8, 1, 4, 10, 7}});
+  AmbienteColonna::Colonna().SetStaffePassoCritico(50);
+  Sismica::Stato.PilastroDiBase = true;
+  Sismica::Stato.NEdSismica = NEd;
+}
+
+const char* const Legate630 = "La distanza massima fra barre legate = 630 mm deve essere <= 150 mm - EC8 #5.5.3.2.2(12,c).";
+const char* const OgniDue = "Almeno una barra ogni due deve essere legata.";
+const char* const SenzaAlfaN = "  - nessun Omega_wd basta, a qualsiasi passo: le barre legate sono troppo distanti fra loro (alfa_n = 0)";
+const char* const Ec8Dch = "  - EC8 #5.5.3.2.2(9) coincidente con #5.4.3.2.2(8)";
+
 // Each text written from the clause and the figures of the standard column:
 // core 344 mm, hoop legs 2 x 50.27 mm2, fyd/fcd = 27.62, nu_d = 0.3,
 // eps_yd = 0.00196, alpha_s = (1 - 100/688)^2.
@@ -196,6 +213,14 @@ const std::vector<CasoRegole> CasiStaffe = {
        AmbienteColonna::Staffe({{8, 1, 4, 12, 9}, {8, 2, 10}, {8, 3, 11}, {8, 5, 6}, {8, 7, 8}});
      },
      {}},
+    // Core 654 x 154; held bars 630 and 130 apart: alpha_n = 1 - 2 (630^2 +
+    // 130^2) / (6 x 654 x 154) < 0. nu_d = 0: 0 >= -0.035 holds. Pitch within
+    // min(654 / 3, 125, 96); omega_wd = 50.27 x 1616 / (654 x 154 x 50) x 27.62 = 0.45.
+    {"EC8 DCH: no confinement, nu_d = 0", 1, 0, [] { PilastroLargo(0); }, {Legate630, OgniDue}},
+    // nu_d = 0.256: 30 x 6.8 x 0.256 x 0.00196 x 750 / 654 - 0.035 = 0.082 > 0.
+    {"EC8 DCH: no confinement, nu_d > 0", 1, 0, [] { PilastroLargo(680000); },
+     {"Insufficiente duttilità di curvatura in direzione X:", SenzaAlfaN, Ec8Dch,
+      "Insufficiente duttilità di curvatura in direzione Y:", SenzaAlfaN, Ec8Dch, Legate630, OgniDue}},
 };
 
 class RegoleStaffe : public ::testing::TestWithParam<CasoRegole> {};
