@@ -20,8 +20,10 @@ using VariabiliPubbliche::Stato;
 
 namespace {
 
-// Short of the design by no more than the searches' own tolerance.
+// Short of the design by no more than the searches' own tolerance; bars in
+// one row, designed in their layer, by no more than 1 %.
 constexpr double Tolleranza = 2E-4;
+constexpr double TolleranzaUnaFila = 1E-2;
 constexpr int MaxGiri = 12;
 
 struct Punto {
@@ -115,6 +117,16 @@ Tensioni TensioniFessurata(double b, double h, const std::vector<SezioneCA::Ferr
 
 std::string Cifre(double x, const char* schema) { return Formattazione::Formato(x, schema); }
 
+// Whether every bar drawn has its mirror about the axis of the section.
+bool Simmetriche(const std::vector<SezioneCA::FerroTrave>& ferri) {
+  return std::all_of(ferri.begin(), ferri.end(), [&ferri](const SezioneCA::FerroTrave& f) {
+    return std::any_of(ferri.begin(), ferri.end(), [&f](const SezioneCA::FerroTrave& g) {
+      return std::fabs(g.x + f.x) < 1E-6 && std::fabs(g.y - f.y) < 1E-6 &&
+             g.Diametro == f.Diametro;
+    });
+  });
+}
+
 }  // namespace
 
 double ModelloProgetto::PortataDisegnata(std::string* testo) {
@@ -162,6 +174,20 @@ void ModelloProgetto::RientroMinimo(float corto, const std::function<double(floa
 }
 
 bool ModelloProgetto::ProgettaComeDisegnata(const std::string& osservazioni) {
+  // What the bars drawn carry, told beside what was asked.
+  auto scrive = [this] {
+    std::string testo;
+    PortataDisegnata(&testo);
+    OsservazioniScrive(testo + ": aumentare le dimensioni della sezione.");
+  };
+  // Bars in one row keep the design of their layer, unless, not mirrored,
+  // they tilt the neutral axis of "Metodo n".
+  bool piuFile = false;
+  StratiEffettivi(&piuFile);
+  if (!piuFile && (Stato.TipoVerificaProgetto == 0 || Simmetriche(Trave->FerriTrave()))) {
+    if (PortataDisegnata() < 1 - TolleranzaUnaFila) scrive();
+    return true;
+  }
   double portata = PortataDisegnata();
   if (portata >= 1 - Tolleranza) return true;
   float migliore = RientroTeso;
@@ -220,8 +246,6 @@ bool ModelloProgetto::ProgettaComeDisegnata(const std::string& osservazioni) {
     return true;
   }
   if (RientroTeso != migliore && !progetta(migliore)) return false;
-  std::string testo;
-  PortataDisegnata(&testo);
-  OsservazioniScrive(testo + ": aumentare le dimensioni della sezione.");
+  scrive();
   return true;
 }
