@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ProgettoProva.h"
+#include "analysis/Correnti.h"
 #include "analysis/SezioneCA.h"
 
 using VariabiliPubbliche::Stato;
@@ -100,6 +101,37 @@ TEST_F(ProgettoProva, TheStressesOfTheBarsDrawnAreTold) {
   EXPECT_NE(testo.find("N/mm² anziché 9.75 e 255.0 N/mm² ammissibili: aumentare le dimensioni "
                        "della sezione."),
             std::string::npos);
+}
+
+// Width 40 cm, 70.4 kNm, cover 40, 4 legs of 8 with holders of 14, bars 14
+// to 18: one 16 and one 18 in one row, which no placing mirrors, tilt the
+// neutral axis; at the 36.48 cm of their layer the main window's
+// verification gave sigma_c = 9.936 > 9.75. The depth grows until it holds.
+TEST_F(ProgettoProva, BarsNotMirroredKeepTheirStressesInTheTiltedSection) {
+  Dati(70.4, 0, 400, 400, 40);
+  Scelte(1, 1);
+  C("ComboBracci").SetText("4");
+  C("ComboReggi").SetText("14");
+  C("DiaMin").SetText("14");
+  C("DiaMax").SetText("18");
+  ASSERT_TRUE(modello_.LeggiDati() && modello_.Progetta());
+  EXPECT_GT(modello_.AltezzaArrotondata, 364.84);
+  SezioneCA& s = *VariabiliPubbliche::SezioneCorrente();
+  const double b = 400, h = modello_.AltezzaArrotondata;
+  s.Coordinate(Vettore<double>{-b / 2, b / 2, b / 2, -b / 2}, Vettore<double>{0, 0, h, h}, 4);
+  Vettore<float> x, y, aree;
+  for (const SezioneCA::FerroTrave& f : modello_.Trave->FerriTrave()) {
+    x.Dati().push_back(static_cast<float>(f.x));
+    y.Dati().push_back(static_cast<float>(f.y));
+    aree.Dati().push_back(VariabiliPubbliche::AreaBarra(f.Diametro));
+  }
+  const Vettore<float> nessuno;
+  s.BarreDati(x.Conta(), x, y, aree, Stato.RapportoN, 0, nessuno, nessuno, nessuno, nessuno);
+  s.Sollecitazioni({0, 0}, {0, 70.4e6}, {0, 0});
+  s.PressoFlessioneMetodoN();
+  ASSERT_EQ(s.EsitoMetodoN, EsitoCalcoloMetodoN::Riuscito);
+  EXPECT_LE(s.Sig_c_max, 9.75 * (1 + 1e-3));
+  EXPECT_GT(s.Sig_c_max, 9.75 * 0.97);
 }
 
 // b = 300, h = 500, c = 40, As = 1500, A's = 500, n = 15.
