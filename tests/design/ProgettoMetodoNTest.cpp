@@ -64,9 +64,7 @@ TEST_F(ProgettoProva, TheStressesOfTheBarsDrawnAreTold) {
   Stato.Normativa = 1;
   Dati(644.6, 0, 900, 250, 40, 70);
   Scelte(1, 2);
-  C("ComboBracci").SetText("2");
-  C("DiaMin").SetText("12");
-  C("DiaMax").SetText("16");
+  Armature(2, 12, 12, 16);
   ASSERT_TRUE(modello_.LeggiDati() && modello_.Progetta());
   const std::vector<ModelloProgetto::Strato> strati = modello_.StratiEffettivi();
   const double b = 250, n = 15, M = 644.6e6;
@@ -110,10 +108,7 @@ TEST_F(ProgettoProva, TheStressesOfTheBarsDrawnAreTold) {
 TEST_F(ProgettoProva, BarsNotMirroredKeepTheirStressesInTheTiltedSection) {
   Dati(70.4, 0, 400, 400, 40);
   Scelte(1, 1);
-  C("ComboBracci").SetText("4");
-  C("ComboReggi").SetText("14");
-  C("DiaMin").SetText("14");
-  C("DiaMax").SetText("18");
+  Armature(4, 14, 14, 18);
   ASSERT_TRUE(modello_.LeggiDati() && modello_.Progetta());
   EXPECT_GT(modello_.AltezzaArrotondata, 364.84);
   SezioneCA& s = *VariabiliPubbliche::SezioneCorrente();

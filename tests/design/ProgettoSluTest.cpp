@@ -156,10 +156,7 @@ TEST_F(ProgettoProva, TheNarrowBeamCarriesItsMomentAsDrawn) {
   StatoSlu::Carica();
   Dati(181, 8.8, 500, 200, 30, 70);
   Scelte(0, 1);
-  C("ComboBracci").SetText("2");
-  C("ComboReggi").SetText("16");
-  C("DiaMin").SetText("12");
-  C("DiaMax").SetText("16");
+  Armature(2, 16, 12, 16);
   ASSERT_TRUE(modello_.LeggiDati() && modello_.Progetta());
   bool piuFile = false;
   const std::vector<ModelloProgetto::Strato> strati = modello_.StratiEffettivi(&piuFile);
