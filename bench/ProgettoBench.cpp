@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "SezioniBench.h"
+#include "analysis/Correnti.h"
 #include "analysis/SezioneCA.h"
 #include "design/ModelloProgetto.h"
 #include "platform/FormInMemoria.h"
@@ -151,6 +153,118 @@ void Spaziature(benchmark::State& state) {
   state.counters["progettate"] = progettate;
 }
 
+// The designed beam verified as the main window verifies a section: b x h
+// with every holder and bar where the drawing puts it, Mx alone. Empty when
+// it carries MEd (ultimate limit state) or keeps both allowable stresses
+// ("Metodo n"), to the strips' and the fixed point's precision; within 1 %
+// with its bars in one row.
+std::string Carenza(ModelloProgetto& m) {
+  using VariabiliPubbliche::Stato;
+  SezioneCA& s = *VariabiliPubbliche::SezioneCorrente();
+  const double b = m.BaseArrotondata, h = m.AltezzaArrotondata;
+  s.Coordinate(Vettore<double>{-b / 2, b / 2, b / 2, -b / 2}, Vettore<double>{0, 0, h, h}, 4);
+  const std::vector<SezioneCA::FerroTrave> ferri = m.Trave->FerriTrave();
+  const int n = static_cast<int>(ferri.size());
+  Vettore<float> x(1, n), y(1, n), aree(1, n);
+  for (int i = 1; i <= n; ++i) {
+    const SezioneCA::FerroTrave& f = ferri[static_cast<std::size_t>(i - 1)];
+    x(i) = static_cast<float>(f.x);
+    y(i) = static_cast<float>(f.y);
+    aree(i) = VariabiliPubbliche::AreaBarra(f.Diametro);
+  }
+  const Vettore<float> nessuno;
+  s.BarreDati(n, x, y, aree, Stato.RapportoN, 0, nessuno, nessuno, nessuno, nessuno);
+  s.xPtoCalcoloM = 0;
+  s.yPtoCalcoloM = static_cast<float>(h / 2);
+  const double segno = m.SegnoMomento == 1 ? 1 : -1;
+  s.Sollecitazioni({0, 0}, {segno * m.AzioneMx[0], segno * m.AzioneMx[1]}, {0, 0});
+  // Bars in one row keep the design of their layer: a hair short where the
+  // holders in the stirrups' bends stand further in than the bars.
+  const bool unaFila = std::none_of(ferri.begin(), ferri.end(),
+                                    [](const SezioneCA::FerroTrave& f) { return f.Rientro > 0; });
+  const double margine = unaFila ? 1E-2 : Stato.TipoVerificaProgetto == 0 ? 1E-3 : 5E-3;
+  char testo[120] = "";
+  if (Stato.TipoVerificaProgetto == 0) {
+    Stato.TipoVerifica = m.SegnoMomento == 1 ? 0 : 2;
+    s.CalcolaTramok1(0);
+    const double MRd = std::fabs(s.MomentoUltimoX);
+    if (s.EsitoSlu != EsitoCalcoloSlu::Riuscito || MRd < m.AzioneMx[0] * (1 - margine))
+      std::snprintf(testo, sizeof testo, "MRd %g < MEd %g", MRd / 1e6, m.AzioneMx[0] / 1e6);
+    return testo;
+  }
+  Stato.TipoVerifica = 1;
+  s.PressoFlessioneMetodoN();
+  double epsS = 0;
+  for (int i = 1; i <= s.EpsFerri.Ub(); ++i) epsS = std::max(epsS, s.EpsFerri(i));
+  const double sigmaC = s.Sig_c_max, sigmaS = epsS * Stato.ModuloEs;
+  if (s.EsitoMetodoN != EsitoCalcoloMetodoN::Riuscito ||
+      sigmaC > Stato.SigmaCAmm * (1 + margine) || sigmaS > Stato.SigmaSAmm[0] * (1 + margine))
+    std::snprintf(testo, sizeof testo, "sigma_c %g, sigma_s %g", sigmaC, sigmaS);
+  return testo;
+}
+
+// Beams of each code, method and fixed dimension over moments, A's/As, legs
+// and covers, bars of 12 to 16 mm that stand in rows in the narrow ones:
+// each design's beam as drawn carries what it was designed for, or its
+// remark says what its bars carry.
+void ComeDisegnate(benchmark::State& state) {
+  using VariabiliPubbliche::Stato;
+  int progettate = 0, corrette = 0;
+  for (auto _ : state) {
+    for (int normativa = 0; normativa < 2; ++normativa) {
+      SezioniBench::MaterialiSlu(200);
+      Stato.UnitaLunghezza = "mm";
+      Stato.Normativa = normativa;
+      // C25/30 under NTC, C40/50 under DM 1996.
+      if (normativa == 1) {
+        Stato.Fcd = 21.25;
+        VariabiliPubbliche::MaterialiCorrenti().InizializzaMateriali(200000);
+      }
+      platform::FormInMemoria f("ProgettoSezione");
+      ModelloProgetto m(f);
+      m.OpzioniInizializza();
+      for (int k = 0; k < 2 * 3 * 4 * 2 * 2 * 2; ++k) {
+        int resto = k;
+        auto cifra = [&resto](int quante) {
+          const int c = resto % quante;
+          resto /= quante;
+          return c;
+        };
+        const int metodo = cifra(2), fissa = cifra(3);
+        const char* M =
+            std::array{"40", "120", "-250", "500"}[static_cast<std::size_t>(cifra(4))];
+        const char* beta = cifra(2) ? "70" : "0";
+        const int bracci = cifra(2) ? 4 : 2, c = cifra(2) ? 40 : 20;
+        Stato.DimensioneFissa = fissa;
+        Caselle(f, metodo, M, "0", 12, 16);
+        f.Controllo("txtPro", 1).SetText(beta);
+        f.Controllo("txtSez", 0).SetText(fissa == 0 ? "500" : "600");
+        f.Controllo("txtSez", 1).SetText(fissa == 1 ? "200" : "250");
+        f.Controllo("txtPro", 0).SetText(std::to_string(c));
+        f.Controllo("ComboBracci").SetText(std::to_string(bracci));
+        f.Controllo("ComboStaffe").SetText("8");
+        f.Controllo("ComboReggi").SetText("14");
+        m.Osservazioni.clear();
+        if (!m.LeggiDati() || !m.Progetta()) continue;
+        ++progettate;
+        const std::string carenza = Carenza(m);
+        if (carenza.empty()) {
+          ++corrette;
+          continue;
+        }
+        if (m.RisultatiTesti().txtOsservazioni.find("Le barre come disegnate") != std::string::npos)
+          continue;
+        std::fprintf(stderr,
+                     "%s: normativa %d, metodo %d, fissa %d, M %s, beta %s, %d bracci, c %d\n",
+                     carenza.c_str(), normativa, metodo, fissa, M, beta, bracci, c);
+        std::abort();
+      }
+    }
+  }
+  state.counters["progettate"] = progettate;
+  state.counters["corrette"] = corrette;
+}
+
 // The width a legs' box names, mm: the number after "almeno"; 0 without one.
 double BaseDetta(const platform::MsgBoxScriptato& box) {
   const std::string testo = box.Mostrati().empty() ? "" : box.Mostrati().back().testo;
@@ -235,4 +349,5 @@ BENCHMARK(Slu_BaseFissa_16_20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Slu_BaseAltezzaFisse_16_20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MetodoN_BaseFissa_22_26)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Spaziature)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ComeDisegnate)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RifiutiBracci)->Unit(benchmark::kMillisecond)->Iterations(1);

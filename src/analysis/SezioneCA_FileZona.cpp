@@ -107,6 +107,22 @@ std::vector<int> Ripartisci(int r, const std::vector<int>& capienza, bool asimme
 
 int Somma(const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0); }
 
+// How many bars of each group, resto left of each, a row of f places takes:
+// its middle place, if any, the first group left with an odd count, then
+// pairs, the groups in order; places no pair fills take single bars.
+std::vector<int> QuoteFila(const std::vector<int>& resto, int f) {
+  std::vector<int> q(resto.size(), 0);
+  for (std::size_t g = 0; f % 2 == 1 && g < resto.size(); ++g)
+    if (resto[g] % 2 == 1) {
+      q[g] = 1;
+      break;
+    }
+  for (std::size_t g = 0; g < resto.size(); ++g)
+    q[g] += 2 * std::min((resto[g] - q[g]) / 2, (f - Somma(q)) / 2);
+  for (std::size_t g = 0; g < resto.size(); ++g) q[g] += std::min(resto[g] - q[g], f - Somma(q));
+  return q;
+}
+
 }  // namespace
 
 bool SezioneCA::FileZona(std::vector<Barra>& gruppi, const Vettore<double>& reggi, double fiReggi,
@@ -202,27 +218,34 @@ bool SezioneCA::FileZona(std::vector<Barra>& gruppi, const Vettore<double>& regg
     const std::vector<Luce> riga = luci(r);
     posti += fila(riga, capienze(riga));
   }
-  // The groups in order take them row by row, in each row the slots their
-  // own standard places are nearest to.
-  std::size_t r = 0;
-  int f = file[0].Conta();
-  for (Barra& b : gruppi) {
-    std::vector<double> x, rientro;
-    for (int resto = b.nBarre; resto > 0;) {
-      for (; f == 0; f = file[r].Conta()) ++r;
-      const int k = std::min(resto, f);
-      const Vettore<double> presi = PosizioniBarra(file[r], f, reggi, k);
-      if (presi.Vuoto()) break;
-      x.insert(x.end(), presi.Dati().begin(), presi.Dati().end());
-      rientro.insert(rientro.end(), presi.Dati().size(), static_cast<double>(r) * passoFile);
-      resto -= k;
-    }
-    if (!x.empty()) {
+  // Row by row the groups take the slots their own standard places are
+  // nearest to, as many as QuoteFila gives them, one with an odd count
+  // first: it takes the middle, pairs of one diameter the slots mirrored, so
+  // the bars of a row mirror each other about the axis wherever their
+  // diameters allow.
+  std::vector<int> resto;
+  for (const Barra& b : gruppi) resto.push_back(b.nBarre);
+  std::vector<std::vector<double>> x(gruppi.size()), rientro(gruppi.size());
+  for (std::size_t r = 0; r < file.size(); ++r) {
+    int f = file[r].Conta();
+    const std::vector<int> quote = QuoteFila(resto, f);
+    for (const int dispari : {1, 0})
+      for (std::size_t g = 0; g < gruppi.size(); ++g) {
+        if (quote[g] == 0 || quote[g] % 2 != dispari) continue;
+        const Vettore<double> presi = PosizioniBarra(file[r], f, reggi, quote[g]);
+        x[g].insert(x[g].end(), presi.Dati().begin(), presi.Dati().end());
+        rientro[g].insert(rientro[g].end(), presi.Dati().size(),
+                          static_cast<double>(r) * passoFile);
+        resto[g] -= quote[g];
+      }
+  }
+  for (std::size_t g = 0; g < gruppi.size(); ++g) {
+    if (!x[g].empty()) {
       Vettore<double> v;
-      v.Dati() = x;
-      b.AssegnaPosizione(v);
+      v.Dati() = x[g];
+      gruppi[g].AssegnaPosizione(v);
     }
-    if (file.size() > 1) rientri.push_back(std::move(rientro));
+    if (file.size() > 1) rientri.push_back(std::move(rientro[g]));
   }
   return tenuto;
 }

@@ -11,6 +11,25 @@
 
 using VariabiliPubbliche::Stato;
 
+namespace {
+
+// The main window's verification type held at "S.L.U.+" through an
+// ultimate design: only then do the trials cap the steel stress at fyd.
+class VerificaSlu {
+ public:
+  explicit VerificaSlu(bool slu) : prima_(Stato.TipoVerifica) {
+    if (slu) Stato.TipoVerifica = 0;
+  }
+  ~VerificaSlu() { Stato.TipoVerifica = prima_; }
+  VerificaSlu(const VerificaSlu&) = delete;
+  VerificaSlu& operator=(const VerificaSlu&) = delete;
+
+ private:
+  int prima_;
+};
+
+}  // namespace
+
 ModelloProgetto::ModelloProgetto(platform::Form& finestra)
     : Trave(std::make_shared<SezioneCA>()), finestra_(finestra) {}
 
@@ -21,9 +40,12 @@ platform::Control& ModelloProgetto::Richiamo::Controllo(const std::string& nome,
 }
 
 bool ModelloProgetto::Progetta() {
+  const VerificaSlu verifica(Stato.TipoVerificaProgetto == 0);
   ArmaturaFissa();
   EpsSDelProgetto = 0;
   governo_.clear();
+  RientroTeso = 0;
+  AltezzaUtile = AltezzaSezione - DistanzaFerri;
   try {
     const int metodo = Stato.TipoVerificaProgetto == 0 ? 0 : 1;
     if (metodo == 0 && InitFormProgetto) ProgettaSLUini();
@@ -37,36 +59,8 @@ bool ModelloProgetto::Progetta() {
       return false;
     }
     momentoNulloDetto_ = false;
-    bool dimensionata;
-    switch (Stato.DimensioneFissa) {
-      case 0:
-        dimensionata = metodo == 0 ? ProgettaSLUbase() : ProgettaTaBase();
-        break;
-      case 1:
-        dimensionata = metodo == 0 ? ProgettaSLUaltezza() : ProgettaTaAltezza();
-        break;
-      default:
-        dimensionata = metodo == 0 ? ProgettaSLUarmatura() : ProgettaTaArmatura();
-    }
-    if (!dimensionata) return false;
-    if (!(BaseSezione > 0 && AltezzaUtile > 0 && std::isfinite(BaseSezione) &&
-          std::isfinite(AltezzaSezione) && std::isfinite(AsTesa) && std::isfinite(AsCompressa)))
-      throw std::domain_error("dimensionamento");
-    DimensioniArrotondate();
-    if (DimensioniRifiutate()) return false;
-    if (!ArmaturaCalcola()) {
-      platform::MsgBox("Dati errati !", platform::Pulsanti::Ok, platform::Icona::Critica);
-      return false;
-    }
-    if (Stato.DimensioneFissa == 0) {
-      if (!BaseAllargaAlleBarre()) {
-        OsservazioniScrive("Nessun progetto: la base allargata a " +
-                           LunghezzaTesto(BaseArrotondata) +
-                           " perché le barre stiano in un solo strato non trova un'armatura.");
-        return false;
-      }
-      if (DimensioniRifiutate()) return false;
-    }
+    const std::string osservazioni = Osservazioni;
+    if (!Dimensiona() || !ProgettaComeDisegnata(osservazioni)) return false;
     GovernoScrive(DeformazioneSezioneMostrata());
     ProgettaTaglio();
     return true;
@@ -75,6 +69,40 @@ bool ModelloProgetto::Progetta() {
                      platform::Icona::Critica);
     return false;
   }
+}
+
+bool ModelloProgetto::Dimensiona() {
+  EpsSDelProgetto = 0;
+  governo_.clear();
+  const bool slu = Stato.TipoVerificaProgetto == 0;
+  bool dimensionata;
+  switch (Stato.DimensioneFissa) {
+    case 0:
+      dimensionata = slu ? ProgettaSLUbase() : ProgettaTaBase();
+      break;
+    case 1:
+      dimensionata = slu ? ProgettaSLUaltezza() : ProgettaTaAltezza();
+      break;
+    default:
+      dimensionata = slu ? ProgettaSLUarmatura() : ProgettaTaArmatura();
+  }
+  if (!dimensionata) return false;
+  if (!(BaseSezione > 0 && AltezzaUtile > 0 && std::isfinite(BaseSezione) &&
+        std::isfinite(AltezzaSezione) && std::isfinite(AsTesa) && std::isfinite(AsCompressa)))
+    throw std::domain_error("dimensionamento");
+  DimensioniArrotondate();
+  if (DimensioniRifiutate()) return false;
+  if (!ArmaturaCalcola()) {
+    platform::MsgBox("Dati errati !", platform::Pulsanti::Ok, platform::Icona::Critica);
+    return false;
+  }
+  if (Stato.DimensioneFissa != 0) return true;
+  if (!BaseAllargaAlleBarre()) {
+    OsservazioniScrive("Nessun progetto: la base allargata a " + LunghezzaTesto(BaseArrotondata) +
+                       " perché le barre stiano in un solo strato non trova un'armatura.");
+    return false;
+  }
+  return !DimensioniRifiutate();
 }
 
 void ModelloProgetto::DimensioniArrotondate() {
@@ -91,5 +119,5 @@ void ModelloProgetto::DimensioniArrotondate() {
       BaseArrotondata = BaseSezione;
       AltezzaArrotondata = AltezzaSezione;
   }
-  AltezzaUtileArrotondata = AltezzaArrotondata - DistanzaFerri;
+  AltezzaUtileArrotondata = AltezzaArrotondata - DistanzaTesa();
 }

@@ -25,7 +25,8 @@
 // ModelloProgetto_MetodoN.cpp (sizing), ModelloProgetto_Barre.cpp (bar
 // combinations), ModelloProgetto_Taglio.cpp (shear), ModelloProgetto_Risultati.cpp,
 // ModelloProgetto_AsMinima.cpp (results), ModelloProgetto_Trave.cpp (the beam
-// as drawn).
+// as drawn), ModelloProgetto_Disegnata.cpp (the design that the beam as drawn
+// carries).
 #include <array>
 #include <cmath>
 #include <functional>
@@ -100,7 +101,11 @@ class ModelloProgetto : public Matematica::Equazione {
   float AltezzaArrotondata = 0;
   float AltezzaUtileArrotondata = 0;
   float DistanzaFerri = 0;  // bar centres from the near edge, top and bottom
-  float AltezzaUtile = 0;  // AltezzaSezione - DistanzaFerri
+  float AltezzaUtile = 0;  // AltezzaSezione - DistanzaTesa()
+  // How much further in than DistanzaFerri the tension steel is designed:
+  // 0, or as far as its rows drawn need for the bars drawn to carry it.
+  float RientroTeso = 0;
+  float DistanzaTesa() const { return DistanzaFerri + RientroTeso; }
   float AsTesa = 0;  // required
   float AsCompressa = 0;
   float AsTesaEffettiva = 0;  // provided by the chosen combinations
@@ -195,6 +200,29 @@ class ModelloProgetto : public Matematica::Equazione {
   bool Progetta();
   // Rounded b, h and d of the sizing result.
   void DimensioniArrotondate();
+  // Sizing by the method and fixed dimension at DistanzaTesa(), rounding and
+  // bars (the width widened to them when the depth is fixed). False when it
+  // gives no design.
+  bool Dimensiona();
+
+  // ---- The design as drawn (ModelloProgetto_Disegnata.cpp)
+
+  // What the beam drawn carries over what it was designed for: MRd/MEd, or
+  // the smaller of the allowable stresses over the stresses; testo, when
+  // given, says what the bars drawn carry beside what was asked.
+  double PortataDisegnata(std::string* testo = nullptr);
+  // Where the bars drawn in rows, or not mirrored in "Metodo n", do not
+  // carry the design, it is designed again with the tension steel further
+  // in, at its rows' centroid and beyond, until they do; the best design
+  // found otherwise, with a remark on what its bars carry. Bars in one row
+  // keep their design, the remark only when more than 1 % short. The
+  // remarks start again from osservazioni at every design. False when even
+  // that can no more be designed again.
+  bool ProgettaComeDisegnata(const std::string& osservazioni);
+  // From a design at RientroTeso that carries as drawn back to the least
+  // rientro above corto, the last that does not, at which porta(rientro), the
+  // design there, carries.
+  void RientroMinimo(float corto, const std::function<double(float)>& porta);
 
   // ---- Sizing at the ultimate limit state (ModelloProgetto_Slu.cpp)
 
@@ -262,8 +290,9 @@ class ModelloProgetto : public Matematica::Equazione {
   // MRd of the fixed rectangle with As = ro b d.
   double MomentoResistenteRos(double ro, SezioneCAreagente& sezione);
   // The trial rectangle centred on the origin, compression bar on top.
-  void SezCARettCrea(SezioneCAreagente& sezione, float b, float h, float c, float As, float As1,
-                     const std::array<float, 2>& rapportiN) const;
+  // A's at c from the top, As at d.
+  void SezCARettCrea(SezioneCAreagente& sezione, float b, float h, float c, float d, float As,
+                     float As1, const std::array<float, 2>& rapportiN) const;
   // The same with its bars in rows.
   void SezCARettCrea(SezioneCAreagente& sezione, float b, float h, const std::vector<Strato>& strati,
                      const std::array<float, 2>& rapportiN) const;

@@ -71,7 +71,7 @@ bool ModelloProgetto::ProgettaTaAltezza() {
   if (minima) return true;
   // The areas of the depth found, also when the start depth already fits.
   AltezzaSezione = static_cast<float>(h);
-  AltezzaUtile = AltezzaSezione - DistanzaFerri;
+  AltezzaUtile = AltezzaSezione - DistanzaTesa();
   float b;
   ProgettaTaBaseSub(b, AsTesa, AsCompressa);
   return b > 0;
@@ -87,8 +87,9 @@ bool ModelloProgetto::ProgettaTaArmatura() {
 
 double ModelloProgetto::MomentoAmmissibileRo(double ro) const {
   const double As = ro * BaseSezione * AltezzaUtile;
-  return MomentoAmmissibile(BaseSezione, AltezzaSezione, DistanzaFerri, As, Ass1Funz(As),
-                            Stato.RapportoN[0], Stato.SigmaCAmm,
+  // The rectangle counts its depth only through d = h - c.
+  return MomentoAmmissibile(BaseSezione, AltezzaUtile + DistanzaFerri, DistanzaFerri, As,
+                            Ass1Funz(As), Stato.RapportoN[0], Stato.SigmaCAmm,
                             Stato.SigmaSAmm[static_cast<std::size_t>(Stato.TipoAcciaioProgetto)]);
 }
 

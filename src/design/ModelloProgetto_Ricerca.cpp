@@ -131,7 +131,7 @@ bool ModelloProgetto::DimensioneCerca(double& x, double minimo, double tolleranz
   }
   if (!minima) return true;
   (IncognitaAltezza ? AltezzaSezione : BaseSezione) = static_cast<float>(x);
-  AltezzaUtile = AltezzaSezione - DistanzaFerri;
+  AltezzaUtile = AltezzaSezione - DistanzaTesa();
   // The steel for the moment, not for the strain asked, which no section
   // this small reaches.
   if (!ArmaturaSezioneFissa()) return false;

@@ -60,9 +60,10 @@ void ModelloProgetto::EpsSLegge() {
   finestra_.Controllo("Slider1").SetValue(static_cast<int>(10 * Stato.EpsSProgetto / epsYd));
 }
 
-void ModelloProgetto::SezCARettCrea(SezioneCAreagente& sezione, float b, float h, float c, float As,
-                                    float As1, const std::array<float, 2>& rapportiN) const {
-  SezCARettCrea(sezione, b, h, {{As1, c}, {As, h - c}}, rapportiN);
+void ModelloProgetto::SezCARettCrea(SezioneCAreagente& sezione, float b, float h, float c, float d,
+                                    float As, float As1,
+                                    const std::array<float, 2>& rapportiN) const {
+  SezCARettCrea(sezione, b, h, {{As1, c}, {As, d}}, rapportiN);
 }
 
 void ModelloProgetto::SezCARettCrea(SezioneCAreagente& sezione, float b, float h,
@@ -111,16 +112,16 @@ double ModelloProgetto::MomentoResistente(double d, double b) {
   AsTesa = *As;
   AsCompressa = Ass1Funz(AsTesa);
   SezioneCAreagente sezione;
-  SezCARettCrea(sezione, static_cast<float>(b), AltezzaSezione, DistanzaFerri, AsTesa, AsCompressa,
-                Stato.RapportoN);
+  SezCARettCrea(sezione, static_cast<float>(b), AltezzaSezione, DistanzaFerri,
+                static_cast<float>(d), AsTesa, AsCompressa, Stato.RapportoN);
   return MomentoUltimoProva(sezione);
 }
 
 double ModelloProgetto::MomentoResistenteRos(double ro, SezioneCAreagente& sezione) {
   AsTesa = static_cast<float>(ro * BaseSezione * AltezzaUtile);
   AsCompressa = Ass1Funz(AsTesa);
-  SezCARettCrea(sezione, BaseSezione, AltezzaSezione, DistanzaFerri, AsTesa, AsCompressa,
-                Stato.RapportoN);
+  SezCARettCrea(sezione, BaseSezione, AltezzaSezione, DistanzaFerri, AltezzaUtile, AsTesa,
+                AsCompressa, Stato.RapportoN);
   return MomentoUltimoProva(sezione);
 }
 
@@ -136,13 +137,13 @@ double ModelloProgetto::yEquazione(double& x, const std::optional<double>&) {
       AltezzaSezione = static_cast<float>(x);
     else
       BaseSezione = static_cast<float>(x);
-    AltezzaUtile = AltezzaSezione - DistanzaFerri;
+    AltezzaUtile = AltezzaSezione - DistanzaTesa();
     return AzioneMx[0] - MomentoResistente(AltezzaUtile, BaseSezione);
   }
   if (IncognitaRapporto) return AzioneMx[1] - MomentoAmmissibileRo(x);
   // The width that this depth needs, against the width given.
   AltezzaSezione = static_cast<float>(x);
-  AltezzaUtile = AltezzaSezione - DistanzaFerri;
+  AltezzaUtile = AltezzaSezione - DistanzaTesa();
   float b, As, As1;
   ProgettaTaBaseSub(b, As, As1);
   return b - BaseSezione;
@@ -159,7 +160,7 @@ bool ModelloProgetto::ProgettaSLUbaseAltezza(double& x) {
   if (minima) return true;
   // The areas of the dimension found.
   (IncognitaAltezza ? AltezzaSezione : BaseSezione) = static_cast<float>(x);
-  AltezzaUtile = AltezzaSezione - DistanzaFerri;
+  AltezzaUtile = AltezzaSezione - DistanzaTesa();
   MomentoResistente(AltezzaUtile, BaseSezione);
   return true;
 }

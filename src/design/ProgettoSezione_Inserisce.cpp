@@ -38,11 +38,13 @@ void ProgettoSezione::cmdInsDati_Click(int Index) {
   if (effettivi) {
     strati = modello_.StratiEffettivi();
   } else {
-    // c' from both faces of the section copied, the unrounded one.
-    const float c = m.DistanzaFerri, d = m.AltezzaSezione - c;
-    const bool tesaSotto = m.SegnoMomento == 1;
-    strati = {{tesaSotto ? m.AsCompressa : m.AsTesa, c},
-              {tesaSotto ? m.AsTesa : m.AsCompressa, d}};
+    // The section copied is the unrounded one: the compression steel at c'
+    // from its face, the tension steel at the design's own distance.
+    const float c = m.DistanzaFerri, t = m.DistanzaTesa(), h = m.AltezzaSezione;
+    if (m.SegnoMomento == 1)
+      strati = {{m.AsCompressa, c}, {m.AsTesa, h - t}};
+    else
+      strati = {{m.AsTesa, t}, {m.AsCompressa, h - c}};
   }
   const int n = static_cast<int>(strati.size());
   Matrice<double>& barre = Stato.MatriceBarre;

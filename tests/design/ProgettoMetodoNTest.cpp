@@ -1,8 +1,13 @@
 // Sizing by allowable stress: the balanced section by hand, the allowable
 // moment of a given rectangle.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "ProgettoProva.h"
+#include "analysis/Correnti.h"
+#include "analysis/SezioneCA.h"
 
 using VariabiliPubbliche::Stato;
 
@@ -44,6 +49,84 @@ TEST_F(ProgettoMetodoN, BalancedWidthWithCompressionSteel) {
   EXPECT_NEAR(modello_.BaseSezione, b, 1e-4 * b);
   EXPECT_NEAR(modello_.AsTesa, AsSuB * b, 1e-4 * AsSuB * b);
   EXPECT_NEAR(modello_.AsCompressa, AsSuB * b / 2, 1e-4 * AsSuB * b);
+}
+
+// DM 1996, 25 x 90 both fixed, 644.6 kNm, cover 40, A's/As 70 %, 2 legs of
+// 8 with holders of 12, bars 12 to 16: no depth holds the bars, drawn in
+// rows up to mid-depth. By hand on the rows drawn (x from the compressed
+// face, compression bars counted n times): b x^2 / 2 = n sum A (d - x),
+// I = b x^3 / 3 + n sum A (d - x)^2, sigma_c = M x / I and sigma_s = n M
+// (d max - x) / I, 1.6 times the allowable stresses; the remark tells them.
+// Every row mirrors its bars about the axis (the lone 12 in a middle): no
+// tilt.
+TEST_F(ProgettoProva, TheStressesOfTheBarsDrawnAreTold) {
+  using VariabiliPubbliche::Stato;
+  Stato.Normativa = 1;
+  Dati(644.6, 0, 900, 250, 40, 70);
+  Scelte(1, 2);
+  Armature(2, 12, 12, 16);
+  ASSERT_TRUE(modello_.LeggiDati() && modello_.Progetta());
+  const std::vector<ModelloProgetto::Strato> strati = modello_.StratiEffettivi();
+  const double b = 250, n = 15, M = 644.6e6;
+  double S = 0, Sd = 0, dMax = 0;
+  for (const ModelloProgetto::Strato& s : strati) {
+    S += n * s.Area;
+    Sd += n * s.Area * s.Distanza;
+    dMax = std::max(dMax, static_cast<double>(s.Distanza));
+  }
+  const double x = (-S + std::sqrt(S * S + 2 * b * Sd)) / b;
+  double I = b * x * x * x / 3;
+  for (const ModelloProgetto::Strato& s : strati)
+    I += n * s.Area * (s.Distanza - x) * (s.Distanza - x);
+  const double sc = M * x / I, ss = n * M * (dMax - x) / I;
+  const std::vector<SezioneCA::FerroTrave> ferri = modello_.Trave->FerriTrave();
+  for (const SezioneCA::FerroTrave& f : ferri)
+    EXPECT_EQ(std::count_if(ferri.begin(), ferri.end(),
+                            [&f](const SezioneCA::FerroTrave& g) {
+                              return std::fabs(g.x + f.x) < 1e-6 && g.y == f.y &&
+                                     g.Diametro == f.Diametro;
+                            }),
+              1)
+        << f.x << " " << f.y;
+  EXPECT_GT(sc, 1.5 * 9.75);
+  const std::string testo = modello_.RisultatiTesti().txtOsservazioni;
+  const std::string detto = "Le barre come disegnate danno σc = ";
+  const std::size_t i = testo.find(detto);
+  ASSERT_NE(i, std::string::npos) << testo;
+  const std::size_t j = testo.find(" e σs = ", i);
+  EXPECT_NEAR(std::stod(testo.substr(i + detto.size())), sc, 2e-3 * sc);
+  EXPECT_NEAR(std::stod(testo.substr(j + std::string(" e σs = ").size())), ss, 2e-3 * ss);
+  EXPECT_NE(testo.find("N/mm² anziché 9.75 e 255.0 N/mm² ammissibili: aumentare le dimensioni "
+                       "della sezione."),
+            std::string::npos);
+}
+
+// Width 40 cm, 70.4 kNm, cover 40, 4 legs of 8 with holders of 14, bars 14
+// to 18: one 16 and one 18 in one row, which no placing mirrors, tilt the
+// neutral axis; at the 36.48 cm of their layer the main window's
+// verification gave sigma_c = 9.936 > 9.75. The depth grows until it holds.
+TEST_F(ProgettoProva, BarsNotMirroredKeepTheirStressesInTheTiltedSection) {
+  Dati(70.4, 0, 400, 400, 40);
+  Scelte(1, 1);
+  Armature(4, 14, 14, 18);
+  ASSERT_TRUE(modello_.LeggiDati() && modello_.Progetta());
+  EXPECT_GT(modello_.AltezzaArrotondata, 364.84);
+  SezioneCA& s = *VariabiliPubbliche::SezioneCorrente();
+  const double b = 400, h = modello_.AltezzaArrotondata;
+  s.Coordinate(Vettore<double>{-b / 2, b / 2, b / 2, -b / 2}, Vettore<double>{0, 0, h, h}, 4);
+  Vettore<float> x, y, aree;
+  for (const SezioneCA::FerroTrave& f : modello_.Trave->FerriTrave()) {
+    x.Dati().push_back(static_cast<float>(f.x));
+    y.Dati().push_back(static_cast<float>(f.y));
+    aree.Dati().push_back(VariabiliPubbliche::AreaBarra(f.Diametro));
+  }
+  const Vettore<float> nessuno;
+  s.BarreDati(x.Conta(), x, y, aree, Stato.RapportoN, 0, nessuno, nessuno, nessuno, nessuno);
+  s.Sollecitazioni({0, 0}, {0, 70.4e6}, {0, 0});
+  s.PressoFlessioneMetodoN();
+  ASSERT_EQ(s.EsitoMetodoN, EsitoCalcoloMetodoN::Riuscito);
+  EXPECT_LE(s.Sig_c_max, 9.75 * (1 + 1e-3));
+  EXPECT_GT(s.Sig_c_max, 9.75 * 0.97);
 }
 
 // b = 300, h = 500, c = 40, As = 1500, A's = 500, n = 15.

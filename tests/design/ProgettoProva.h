@@ -45,6 +45,14 @@ class ProgettoProva : public ::testing::Test {
     C("txtRol").SetText("0");
   }
 
+  // Stirrup legs, holder diameter and the automatic bar diameters, mm.
+  void Armature(int bracci, int reggi, int dMin, int dMax) {
+    C("ComboBracci").SetText(std::to_string(bracci));
+    C("ComboReggi").SetText(std::to_string(reggi));
+    C("DiaMin").SetText(std::to_string(dMin));
+    C("DiaMax").SetText(std::to_string(dMax));
+  }
+
   // Method 0 "S.L.U." or 1 "Metodo n", and the fixed dimension.
   void Scelte(int metodo, int fissa) {
     C("OpTipoVerifica", 0).SetValue(metodo == 0 ? 1 : 0);

@@ -165,17 +165,21 @@ TEST_F(FinestraProgetto, EffettiviCarryTheDesignIntoTheMainWindowsVerification) 
   EXPECT_GE(Mu, 180);
   EXPECT_LT(Mu, 180 * 1.4);
   // 4 legs, holders of 12 x1 = 12.93 in from the legs and 20 clear, i >= 2 x1 + 12 + 20 = 57.86,
-  // b = 48 + 3 i = 22,16 cm: depth 50 cm, 200 kNm, 4φ12+4φ16, holders r = 24 + x1 = 36.93 up.
+  // b = 48 + 3 i = 22,16 cm: 200 kNm, 4φ12+4φ16, holders r = 24 + x1 = 36.93 up.
   // Legs at +-86.8 and +-28.93: between their faces 49.86, under 16 + 2 x 20, no row keeps the
   // spacing: a 16 centred in each gap, at 0 and +-57.865, in the row 16 + 20 = 36 further in than
-  // 20 + 8 + 8 = 36, 72 up; the fourth 36 above it at 0, 108 up. Checked in the main window.
+  // 20 + 8 + 8 = 36, 72 up; the fourth 36 above it at 0, 108 up. At 50 cm these rows carry, all
+  // steel at fyd, T = (452.4 + 804.2) 391.3 = 491.7 kN, the top holders 177.0, x = 314.7 kN / (17 /
+  // 21 fcd b) = 123.8, MRd = 177.0 x 463.07 + 236.0 x 428 + 78.7 x 392 - 177.0 x 36.93 - 314.7 x
+  // 99 / 238 x 123.8 = 191.1 kNm < 200: the depth goes to the next step, 55 cm. Checked in the
+  // main window.
   Clic("OptionFissa", 1);
   for (auto [nome, i, testo] : {std::tuple{"txtSez", 1, "22,16"}, {"txtSez", 0, "55"},
                                 {"F_Vsd", 0, "120"}, {"F_Mxsd", 0, "200"}})
     Batti(nome, i, testo);
   Clic("cmdInsDati", 0);
   const double r = 24 + 16 - 10 / std::sqrt(2.0) + 4;
-  const double righe[][2] = {{r, 4 * 36}, {392, 64}, {428, 3 * 64}, {500 - r, 4 * 36}};  // d, φ²
+  const double righe[][2] = {{r, 4 * 36}, {442, 64}, {478, 3 * 64}, {550 - r, 4 * 36}};  // d, φ²
   ASSERT_EQ(Stato.MatriceBarre.Ub1(), 4);
   for (int i = 1; i <= 4; ++i) {
     EXPECT_NEAR(Stato.MatriceBarre(i, 2), righe[i - 1][0], 0.05);

@@ -1,6 +1,8 @@
 // Sizing at the ultimate limit state, by hand and verified back through the
 // section engine on its strips.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ProgettoProva.h"
 #include "analysis/SezioneCAreagente.h"
@@ -41,8 +43,12 @@ class ProgettoSlu : public ProgettoProva {
 TEST_F(ProgettoSlu, WidthForAFixedDepth) {
   Dati(200, 0, 500, 300);
   Scelte(0, 0);
+  // The main window on "Metodo n": the design's steel still yields at fyd.
+  Stato.TipoVerifica = 1;
   ASSERT_TRUE(modello_.LeggiDati());
   ASSERT_TRUE(modello_.Progetta());
+  EXPECT_EQ(Stato.TipoVerifica, 1);
+  Stato.TipoVerifica = 0;
   // M = alfa fcd b x (d - beta x), x = xi d; the steel yields: As fyd = alfa fcd b x.
   const double d = 470, M = 200e6;
   const double b = M / (alfa * fcd * xi * d * d * (1 - beta * xi));
@@ -51,6 +57,7 @@ TEST_F(ProgettoSlu, WidthForAFixedDepth) {
   EXPECT_EQ(modello_.AsCompressa, 0);
   EXPECT_NEAR(Stato.EpsSProgetto, epsS, 1e-7);
   EXPECT_NEAR(MomentoVerificato(modello_.BaseSezione, 500, 30, modello_.AsTesa, 0), M, 1e-3 * M);
+  EXPECT_EQ(modello_.RientroTeso, 0);  // bars in one row: designed at c
   // The shortcut and the call-back are there only for the design's own trials.
   EXPECT_FALSE(Stato.ProgettoInCorso);
   EXPECT_EQ(Finestre::Aperte.ProgettoSezione, nullptr);
@@ -70,6 +77,7 @@ TEST_F(ProgettoSlu, DepthForAFixedWidthWithCompressionSteel) {
   EXPECT_NEAR(modello_.AsTesa, As, 1e-4 * As);
   EXPECT_NEAR(alfa * fcd * b * x * (d - beta * x) + 0.5 * As * sigma1 * (d - c), M, 2e-4 * M);
   EXPECT_NEAR(MomentoVerificato(b, h, c, modello_.AsTesa, modello_.AsCompressa), M, 1e-3 * M);
+  EXPECT_EQ(modello_.RientroTeso, 0);  // bars in one row: designed at c
   EXPECT_FALSE(Stato.ProgettoInCorso);
 }
 
@@ -85,6 +93,7 @@ TEST_F(ProgettoSlu, RatioForBothDimensionsFixed) {
   const double As = (fyd * d - std::sqrt(fyd * d * fyd * d - 4 * a * M)) / (2 * a);
   EXPECT_NEAR(modello_.AsTesa, As, 2e-4 * As);
   EXPECT_NEAR(MomentoVerificato(b, 500, 30, modello_.AsTesa, 0), M, 1e-3 * M);
+  EXPECT_EQ(modello_.RientroTeso, 0);  // bars in one row: designed at c
   EXPECT_GT(modello_.RapportiLimite[0], 5);
 }
 
@@ -133,6 +142,49 @@ TEST_F(ProgettoProva, WholeRunVerifiesBack) {
 }  // namespace
 
 namespace {
+
+// DM 1996, C40/50 (fcd = 21.25), the width fixed at 20 cm, 181 kNm, A's/As
+// 70 %, cover 30, 2 legs of 8 with holders of 16, bars 12 to 16. Designed at
+// c' = 30 + 8 + 8 = 46 the depth was 366.4 mm, its bars drawn in four rows
+// carrying 144.6 kNm. Now the depth follows the rows: by hand on the rows
+// drawn, eps_cu = 0.0035 at the top, each row at Es eps within +-fyd,
+// alfa fcd b x + sum A sigma = 0 (compression positive) by bisection on x,
+// MRd = alfa fcd b x (h/2 - beta x) + sum A sigma (h/2 - y) about mid-depth.
+TEST_F(ProgettoProva, TheNarrowBeamCarriesItsMomentAsDrawn) {
+  Stato.Normativa = 1;
+  Stato.Fcd = 21.25;
+  StatoSlu::Carica();
+  Dati(181, 8.8, 500, 200, 30, 70);
+  Scelte(0, 1);
+  Armature(2, 16, 12, 16);
+  ASSERT_TRUE(modello_.LeggiDati() && modello_.Progetta());
+  bool piuFile = false;
+  const std::vector<ModelloProgetto::Strato> strati = modello_.StratiEffettivi(&piuFile);
+  EXPECT_TRUE(piuFile);
+  const double b = 200, h = modello_.AltezzaArrotondata;
+  auto sigma = [](double eps) { return std::clamp(200000 * eps, -fyd, fyd); };
+  auto forze = [&](double x, double* M) {
+    double N = alfa * 21.25 * b * x;
+    if (M) *M = N * (h / 2 - beta * x);
+    for (const ModelloProgetto::Strato& s : strati) {
+      const double F = s.Area * sigma(0.0035 * (x - s.Distanza) / x);
+      N += F;
+      if (M) *M += F * (h / 2 - s.Distanza);
+    }
+    return N;
+  };
+  double basso = 1, alto = h;
+  for (int i = 0; i < 60; ++i)
+    (forze((basso + alto) / 2, nullptr) > 0 ? alto : basso) = (basso + alto) / 2;
+  double MRd = 0;
+  forze(basso, &MRd);
+  EXPECT_GE(MRd, 181e6 * (1 - 2e-3));
+  EXPECT_LE(MRd, 181e6 * 1.05);
+  EXPECT_GT(h, 400);
+  EXPECT_GT(modello_.RientroTeso, 40);
+  EXPECT_EQ(modello_.RisultatiTesti().txtOsservazioni.find("Le barre come disegnate"),
+            std::string::npos);
+}
 
 // A's = 0.99 As with the tension steel at half its yield strain: the
 // compression bars would outweigh the tension ones, no area balances.
