@@ -134,6 +134,34 @@ TEST(MainFile, NuovoApplicaLaNormativaCheLasciaInVigore) {
   EXPECT_EQ(Generale::ValNumero(f.C("F_fyd", 0).Text()), 400);
 }
 
+// A circular column whose top end holds -5 bars: named and replaced when
+// read, and both ends shown in the seismic window.
+TEST(MainFile, UnConteggioSismicoFuoriDaiLimitiLettoEMostrato) {
+  FinestraConDialogo f;
+  f.ambiente.CopiaFixture("progetto-7.8.slu", "palo.slu");
+  std::string testo = f.ambiente.Leggi("palo.slu");
+  testo.replace(testo.find("100,12,16,"), 10, "100,-5,16,");
+  f.ambiente.Scrivi("palo.slu", testo);
+  f.ambiente.box.Svuota();
+  f.dialogo->Accoda(f.ambiente.Percorso("palo.slu"));
+  f.main->MnuFileItem_Click(1);
+  EXPECT_EQ(f.ambiente.box.Testi(),
+            std::vector<std::string>{"Valori fuori dai limiti, sostituiti con quelli di Default:\r\n"
+                                     "Numero barre longitudinali, Sez. Superiore = -5: sostituito con 0"});
+  f.main->findChild<QAction*>("MnuSismica")->trigger();
+  FrmSismica* sismica = FrmSismica::Aperta();
+  ASSERT_NE(sismica, nullptr);
+  auto* barre = sismica->findChild<QLineEdit*>("PilastroTxt_7");
+  EXPECT_EQ(barre->text(), "12");  // the bottom end first
+  // On top, no bars there: the copy of the bottom's is asked, and refused.
+  f.ambiente.box.Accoda(platform::Risposta::No);
+  sismica->CmdSezionePil_Click(2);
+  EXPECT_EQ(barre->text(), "0");
+  sismica->CmdSezionePil_Click(3);
+  EXPECT_EQ(barre->text(), "12");
+  sismica->close();
+}
+
 const std::string Domanda = "Salvare le modifiche al progetto?";
 
 // The boxes that asked whether to save.
