@@ -118,19 +118,20 @@ TEST(MainFile, INumeriBattutiSonoScrittiSenzaResti) {
 }  // namespace
 
 // "Nuovo" leaves NTC 2018 in force and applies it: menu, fcd and the steel's
-// design strength agree. The settings file here holds fck 23.8 and fyk 460:
-// NTC gives 0.85 x 23.8 / 1.5 = 13.49 and 460 / 1.15 = 400, where DM 1996
-// gives 0.85 x 23.8 / 1.6 = 12.64.
+// design strength agree. The settings file here holds existing structures,
+// fcd 17, gamma_c 1.4, alfa_cc 1, FC 1.35 and fyk 460: fck = 1.4 x 1.35 x 17
+// = 32.13. NTC gives 0.85 x 32.13 / 1.5 = 18.21 and 460 / 1.15 = 400, where
+// DM 1996 gives 0.85 x 32.13 / 1.6 = 17.07.
 TEST(MainFile, NuovoApplicaLaNormativaCheLasciaInVigore) {
   FinestraConDialogo f;
   f.main->NormativaItem_Click(1);
   ASSERT_EQ(VariabiliPubbliche::Stato.Normativa, 1);
-  ASSERT_EQ(Generale::ValNumero(f.C("TxtFcd").Text()), 12.64);
+  ASSERT_EQ(Generale::ValNumero(f.C("TxtFcd").Text()), 17.07);
   f.main->MnuFileItem_Click(0);
   EXPECT_EQ(VariabiliPubbliche::Stato.Normativa, 0);
   EXPECT_TRUE(f.C("NormativaItem", 0).Checked());
   EXPECT_FALSE(f.C("NormativaItem", 1).Checked());
-  EXPECT_EQ(Generale::ValNumero(f.C("TxtFcd").Text()), 13.49);
+  EXPECT_EQ(Generale::ValNumero(f.C("TxtFcd").Text()), 18.21);
   EXPECT_EQ(Generale::ValNumero(f.C("F_fyd", 0).Text()), 400);
 }
 
@@ -160,6 +161,24 @@ TEST(MainFile, UnConteggioSismicoFuoriDaiLimitiLettoEMostrato) {
   sismica->CmdSezionePil_Click(3);
   EXPECT_EQ(barre->text(), "12");
   sismica->close();
+}
+
+// Existing structures, C25/30 at LC1: fcd = 25 / 1.5 / 1.35 = 12.3457 and
+// fck = 1.5 x 1.35 x 12.3457 / 1 = 25 back, saved as read.
+TEST(MainFile, LeStruttureEsistentiSalvanoLoStessoFck) {
+  FinestraConDialogo f;
+  f.ambiente.CopiaFixture("progetto-7.8.slu", "esistente.slu");
+  std::string testo = f.ambiente.Leggi("esistente.slu");
+  for (const auto& [da, a] : {std::pair{"\"C35/45\"", "\"C25/30\""},
+                              {"0.0035,16.53,0.85,", "0.0035,12.3456790123457,1,"},
+                              {"\r\n35,450\r\n", "\r\n25,450\r\n"},
+                              {"\r\n1,0,0\r\n", "\r\n0,0,0\r\n"}})  // moments about the origin
+    testo.replace(testo.find(da), std::string(da).size(), a);
+  f.ambiente.Scrivi("esistente.slu", testo);
+  f.dialogo->Accoda(f.ambiente.Percorso("esistente.slu"));
+  f.main->MnuFileItem_Click(1);
+  EXPECT_EQ(VariabiliPubbliche::Stato.Fck, 25);
+  EXPECT_EQ(f.SalvaCome("salvato.slu"), testo);
 }
 
 const std::string Domanda = "Salvare le modifiche al progetto?";
