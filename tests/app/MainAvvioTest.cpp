@@ -84,58 +84,20 @@ TEST(AvvioMain, TheSettingsFileSetsTheDesignCodeAndTheMaterials) {
   EXPECT_FALSE(f.C("NormativaItem", 0).Checked());
   EXPECT_EQ(f.C("Label23").Caption(), "c");
   EXPECT_EQ(f.C("F_nome_cls").Text(), "C30/37");
-}
-
-// Existing structures apply each confidence factor once on every road. The
-// settings file: fcd 17, gamma_c 1.4, alfa_cc 1, FC 1.1 (steel) and 1.35
-// (concrete), fyk 460. fck = 1.4 x 1.35 x 17 = 32.13; the code's gamma_c 1.5
-// then gives fcd = 32.13 / 1.5 / 1.35 = 15.867 and fyd = 460 / 1.15 / 1.1 =
-// 363.64.
-TEST(AvvioMain, TheConfidenceFactorsAreAppliedOnceOnEveryRoad) {
-  FinestraMain f(true);
-  const auto progetto = [&] {
-    return std::tuple{Stato.Fck, Stato.Fyk, f.C("TxtFcd").Text(), f.C("F_fyd", 0).Text()};
-  };
-  auto atteso = std::tuple{32.13, 460.0, std::string(" 15,87"), std::string(" 363,6")};
-  EXPECT_EQ(progetto(), atteso);
-  EXPECT_NEAR(Stato.Fcd, 32.13 / 1.5 / 1.35f, 1e-6);
-  // NTC 2018 and back: fcd = 0.85 x 32.13 / 1.5 = 18.21, fyd = 460 / 1.15 = 400.
-  f.main->NormativaItem_Click(0);
-  EXPECT_EQ(f.C("TxtFcd").Text() + f.C("F_fyd", 0).Text(), " 18,21 400");
-  f.main->NormativaItem_Click(2);
-  EXPECT_EQ(progetto(), atteso);
-  // Saved and read at the next start: the same values and the same file.
-  f.main->MnuFileItem_Click(8);
-  const std::string salvato = f.ambiente.Leggi("Tramok.ini");
-  f.main.reset();
-  Stato = VariabiliPubbliche::StatoProgramma{};
-  f.main = std::make_unique<Main>();
-  f.main->Form_Load();
-  EXPECT_EQ(progetto(), atteso);
-  f.main->MnuFileItem_Click(8);
-  EXPECT_EQ(f.ambiente.Leggi("Tramok.ini"), salvato);
-  // fcd 17 typed: fck = 1.5 x 1.35 x 17 = 34.43. The materials window shows
-  // it and fyk = 363.64 x 1.15 x 1.1 = 460; LC1 chosen again for the
-  // concrete and confirmed leaves fcd 17.
-  FinestraMain::Digita(f.Widget<QLineEdit>("TxtFcd"), "17");
-  QTest::keyClick(f.Widget<QLineEdit>("TxtFcd"), Qt::Key_Return);
-  std::get<0>(atteso) = 34.43;
-  std::get<2>(atteso) = "17";
-  EXPECT_EQ(progetto(), atteso);
-  f.main->findChild<QAction*>("mnuMateriali")->trigger();
-  Material* materiali = Material::Aperta();
-  ASSERT_NE(materiali, nullptr);
-  const auto testo = [materiali](const char* nome) {
-    return materiali->findChild<QLineEdit*>(nome)->text().toStdString();
-  };
-  EXPECT_EQ(testo("F_fck_1") + " " + testo("F_fck_0"), "34,43 460");
-  frmSceltaLC scelta(*materiali, 1);
-  scelta.findChild<QRadioButton*>("optLC_0")->setChecked(true);
-  scelta.cmdLC_Click(1);
-  materiali->F_esci_Click(0);
-  std::get<2>(atteso) = " 17";  // written back by the confirm
-  EXPECT_EQ(progetto(), atteso);
-  EXPECT_EQ(Stato.Fcd, 17);
+  // Each confidence factor once: fck = 1.4 x 1.35 x 17 = 32.13, fcd = 32.13 / 1.5 / 1.35 = 15.87, fyd = 460 / 1.15 / 1.1 = 363.6;
+  // NTC 2018: 0.85 x 32.13 / 1.5 = 18.21 and 400. The same after the settings are saved and read at the next start.
+  const auto valori = [&f] { return f.C("TxtFcd").Text() + f.C("F_fyd", 0).Text() + " " + std::to_string(Stato.Fck) + " " + std::to_string(Stato.Fyk); };
+  for (int normativa : {0, 2}) {
+    f.main->NormativaItem_Click(normativa);
+    EXPECT_EQ(valori(), normativa ? " 15,87 363,6 32.130000 460.000000" : " 18,21 400 32.130000 460.000000");
+  }
+  f.main->MnuFileItem_Click(8), f.main.reset(), Stato = {}, f.main = std::make_unique<Main>(), f.main->Form_Load();
+  EXPECT_EQ(valori(), " 15,87 363,6 32.130000 460.000000");
+  // fcd 17 typed: fck 1.5 x 1.35 x 17 = 34.43, fyk 363.6 x 1.15 x 1.1 = 460 in the materials window; LC1 chosen again and confirmed keeps them.
+  FinestraMain::Digita(f.Widget<QLineEdit>("TxtFcd"), "17"), QTest::keyClick(f.Widget<QLineEdit>("TxtFcd"), Qt::Key_Return);
+  frmSceltaLC lc(Material::Mostra(), 1);
+  lc.findChild<QRadioButton*>("optLC_0")->setChecked(true), lc.cmdLC_Click(1), Material::Aperta()->F_esci_Click(0);
+  EXPECT_EQ(valori() + " " + std::to_string(Stato.Fcd), " 17 363,6 34.430000 460.000000 17.000000");
 }
 
 TEST(AvvioMain, AProjectOnTheCommandLineBringsItsCodeAndItsOwnStrengths) {

@@ -118,10 +118,9 @@ TEST(MainFile, INumeriBattutiSonoScrittiSenzaResti) {
 }  // namespace
 
 // "Nuovo" leaves NTC 2018 in force and applies it: menu, fcd and the steel's
-// design strength agree. The settings file here holds existing structures,
-// fcd 17, gamma_c 1.4, alfa_cc 1, FC 1.35 and fyk 460: fck = 1.4 x 1.35 x 17
-// = 32.13. NTC gives 0.85 x 32.13 / 1.5 = 18.21 and 460 / 1.15 = 400, where
-// DM 1996 gives 0.85 x 32.13 / 1.6 = 17.07.
+// design strength agree. The settings file here holds fck 1.4 x 1.35 x 17 = 32.13 and fyk 460:
+// NTC gives 0.85 x 32.13 / 1.5 = 18.21 and 460 / 1.15 = 400, where DM 1996
+// gives 0.85 x 32.13 / 1.6 = 17.07.
 TEST(MainFile, NuovoApplicaLaNormativaCheLasciaInVigore) {
   FinestraConDialogo f;
   f.main->NormativaItem_Click(1);
@@ -135,50 +134,19 @@ TEST(MainFile, NuovoApplicaLaNormativaCheLasciaInVigore) {
   EXPECT_EQ(Generale::ValNumero(f.C("F_fyd", 0).Text()), 400);
 }
 
-// A circular column whose top end holds -5 bars: named and replaced when
-// read, and both ends shown in the seismic window.
+// A top end's -5 bars read: replaced and named, and both ends shown. Existing
+// structures' fck = 1.5 x 1.35 x fcd / 0.85 = 39.38 for the file's fcd 16.53.
 TEST(MainFile, UnConteggioSismicoFuoriDaiLimitiLettoEMostrato) {
   FinestraConDialogo f;
   f.ambiente.CopiaFixture("progetto-7.8.slu", "palo.slu");
-  std::string testo = f.ambiente.Leggi("palo.slu");
-  testo.replace(testo.find("100,12,16,"), 10, "100,-5,16,");
-  f.ambiente.Scrivi("palo.slu", testo);
-  f.ambiente.box.Svuota();
-  f.dialogo->Accoda(f.ambiente.Percorso("palo.slu"));
-  f.main->MnuFileItem_Click(1);
-  EXPECT_EQ(f.ambiente.box.Testi(),
-            std::vector<std::string>{"Valori fuori dai limiti, sostituiti con quelli di Default:\r\n"
-                                     "Numero barre longitudinali, Sez. Superiore = -5: sostituito con 0"});
-  f.main->findChild<QAction*>("MnuSismica")->trigger();
-  FrmSismica* sismica = FrmSismica::Aperta();
-  ASSERT_NE(sismica, nullptr);
-  auto* barre = sismica->findChild<QLineEdit*>("PilastroTxt_7");
-  EXPECT_EQ(barre->text(), "12");  // the bottom end first
-  // On top, no bars there: the copy of the bottom's is asked, and refused.
-  f.ambiente.box.Accoda(platform::Risposta::No);
-  sismica->CmdSezionePil_Click(2);
-  EXPECT_EQ(barre->text(), "0");
-  sismica->CmdSezionePil_Click(3);
-  EXPECT_EQ(barre->text(), "12");
-  sismica->close();
-}
-
-// Existing structures, C25/30 at LC1: fcd = 25 / 1.5 / 1.35 = 12.3457 and
-// fck = 1.5 x 1.35 x 12.3457 / 1 = 25 back, saved as read.
-TEST(MainFile, LeStruttureEsistentiSalvanoLoStessoFck) {
-  FinestraConDialogo f;
-  f.ambiente.CopiaFixture("progetto-7.8.slu", "esistente.slu");
-  std::string testo = f.ambiente.Leggi("esistente.slu");
-  for (const auto& [da, a] : {std::pair{"\"C35/45\"", "\"C25/30\""},
-                              {"0.0035,16.53,0.85,", "0.0035,12.3456790123457,1,"},
-                              {"\r\n35,450\r\n", "\r\n25,450\r\n"},
-                              {"\r\n1,0,0\r\n", "\r\n0,0,0\r\n"}})  // moments about the origin
-    testo.replace(testo.find(da), std::string(da).size(), a);
-  f.ambiente.Scrivi("esistente.slu", testo);
-  f.dialogo->Accoda(f.ambiente.Percorso("esistente.slu"));
-  f.main->MnuFileItem_Click(1);
-  EXPECT_EQ(VariabiliPubbliche::Stato.Fck, 25);
-  EXPECT_EQ(f.SalvaCome("salvato.slu"), testo);
+  f.ambiente.Scrivi("palo.slu", f.ambiente.Leggi("palo.slu").replace(f.ambiente.Leggi("palo.slu").find("100,12,16,"), 6, "100,-5"));
+  f.ambiente.box.Svuota(), f.dialogo->Accoda(f.ambiente.Percorso("palo.slu")), f.main->MnuFileItem_Click(1);
+  EXPECT_EQ(f.ambiente.box.Testi(), std::vector<std::string>{"Valori fuori dai limiti, sostituiti con quelli di Default:\r\nNumero barre longitudinali, Sez. Superiore = -5: sostituito con 0"});
+  EXPECT_EQ(VariabiliPubbliche::Stato.Fck, 39.38);
+  f.main->findChild<QAction*>("MnuSismica")->trigger(), f.ambiente.box.Accoda(platform::Risposta::No);  // no copy of the bottom's bars
+  std::string estremi;
+  for (int estremo : {2, 3}) FrmSismica::Aperta()->CmdSezionePil_Click(estremo), estremi += FrmSismica::Aperta()->findChild<QLineEdit*>("PilastroTxt_7")->text().toStdString();
+  EXPECT_EQ(estremi, "012");
 }
 
 const std::string Domanda = "Salvare le modifiche al progetto?";

@@ -55,25 +55,16 @@ TEST(GriglieMain, EnterGoesDownTheColumnThenAcrossThenToTheNextControl) {
   FinestraMain::Batti("-5");
   EXPECT_TRUE(f.main->Figura().Immagine().isNull());
   EXPECT_EQ(f.ambiente.box.Testi().size(), messaggi);
-
-  // A count typed and left with Enter, and a circle's box, redraw it as well.
-  const auto ridisegna = [&f](const char* casella, int indice, const char* valore) {
+  // A count left with Enter (three rectangles, then two) and a circle's box (inner radius 1, then 2 cm) redraw it as a click does.
+  for (const auto& [tipo, casella, battuti] : {std::tuple{2, "txtRigheGriglia_0", std::vector<QString>{"3", "60", "20", "40", "10", "40", "10"}}, {4, "RaggioTxt_4", {"20", "1", "8", "1,6", "4"}}}) {
+    f.Clic("OpTipoSezione", tipo);  // the focus on its first box
+    for (const QString& battuto : battuti) FinestraMain::Batti(battuto);
     const QImage prima = f.main->Figura().Immagine();
-    f.Widget(casella, indice)->setFocus();
-    FinestraMain::Batti(valore);
+    f.Widget(casella)->setFocus(), FinestraMain::Batti("2");
     const QImage dopo = f.main->Figura().Immagine();
-    EXPECT_NE(dopo, prima) << casella;
     f.main->Figura_Click();
-    EXPECT_EQ(f.main->Figura().Immagine(), dopo) << casella;
-  };
-  f.Clic("OpTipoSezione", 2);  // "Rettangoli": three typed, the third dropped
-  f.Widget("txtRigheGriglia", 0)->setFocus();
-  FinestraMain::Batti("3");
-  for (const char* valore : {"60", "20", "40", "10", "40", "10"}) FinestraMain::Batti(valore);
-  ridisegna("txtRigheGriglia", 0, "2");
-  f.Clic("OpTipoSezione", 4);
-  for (const char* valore : {"20", "1", "8", "1,6", "4"}) FinestraMain::Batti(valore);
-  ridisegna("RaggioTxt", 4, "2");
+    EXPECT_TRUE(dopo != prima && f.main->Figura().Immagine() == dopo) << casella;
+  }
 }
 
 TEST(GriglieMain, TabCommitsTheCellAlongTheRowAndTheKeyboardReachesCalcola) {

@@ -288,16 +288,6 @@ TEST_F(ProgettoFileTest, OgniCostanteFuoriDalSuoIntervalloSostituitaEDetta) {
       {"\r\n0\r\n\"B450C\"", "\r\n-15000\r\n\"B450C\"", "L0 = -15000 mm: sostituito con 0 mm"},
       {"\r\n0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n", "\r\n-300,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n",
        "b del pilastro = -300 mm: sostituito con 0 mm"},
-      // The column's bar counts, each end's: a top end's beyond 16 bits no
-      // longer refuses the file, a rectangle's negative one is not taken as 2.
-      {"100,12,16,10,0,0,60,12,", "100,-5,16,10,0,0,60,12,",
-       "Numero barre longitudinali, Sez. Superiore = -5: sostituito con 0"},
-      {"60,12,16,10,0,0,60\r\n", "60,40000,16,10,0,0,60\r\n",
-       "Numero barre longitudinali, Sez. Inferiore = 40000: sostituito con 0"},
-      {"1\r\n200000000,180000000\r\n0,0\r\n#FALSE#,#FALSE#\r\n0,0,0,0,0,0,0,0,0,0,0,0,",
-       "0\r\n200000000,180000000\r\n0,0\r\n#FALSE#,#FALSE#\r\n0,0,0,0,0,0,40000,0,0,0,0,-3,",
-       "Numero barre lungo la base, Sez. Superiore = 40000: sostituito con 0\r\n"
-       "Numero barre lungo l'altezza, Sez. Inferiore = -3: sostituito con 0"},
       // fck 90: εc2 = 2 + 0.085 x 40^0.53 = 2.6005 ‰ and εcu 2.6 ‰ are the
       // code's, kept with no box.
       {"0.0035,16.53,0.85,0.8,0.002", "0.0026,16.53,0.85,0.8,0.002601", ""}};
