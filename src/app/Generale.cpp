@@ -1,7 +1,6 @@
 #include "app/Generale.h"
 
 #include "app/Codifica.h"
-#include "app/Messaggi.h"
 #include "model/Formato.h"
 #include "model/TestoUtf8.h"
 #include "model/VariabiliPubbliche.h"
@@ -86,10 +85,14 @@ double ValNumero(const platform::Control& casella) {
   }
 }
 
+std::string NonNumero(const std::string& nome, const std::string& testo) {
+  return nome + " = " + testo + ": deve essere un numero.";
+}
+
 std::string FuoriIntervalloCasella(const std::string& testo, Intervalli::Grandezza g,
                                    const std::string& nome, double scala) {
   const std::optional<double> valore = NumeroCasella(testo);
-  if (!valore) return Messaggi::ErroreDati;
+  if (!valore) return NonNumero(nome.empty() ? Intervalli::Di(g).nome : nome, testo);
   return Intervalli::FuoriIntervallo(g, *valore * scala, nome);
 }
 

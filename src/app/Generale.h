@@ -55,9 +55,11 @@ class CasellaNonNumerica : public NumeroNonValido {
 // The number typed in the box; CasellaNonNumerica where ValNumero refuses it.
 double ValNumero(const platform::Control& casella);
 
+// "nome = testo: deve essere un numero.", the refusal of a box's text.
+std::string NonNumero(const std::string& nome, const std::string& testo);
+
 // Empty when the text typed in a box is a number (NumeroCasella) whose value
-// times scala is inside the range of g; otherwise why not, the data error for
-// a text that is no number.
+// times scala is inside the range of g; otherwise why not, the box named.
 std::string FuoriIntervalloCasella(const std::string& testo, Intervalli::Grandezza g,
                                    const std::string& nome = "", double scala = 1);
 

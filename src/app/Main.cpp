@@ -145,7 +145,9 @@ void Main::CmbCavi_Click() {
 
 void Main::fckControlla() {
   if (Stato.AlfaCC <= 0) return;
-  const double fck = Stato.GammaC * Stato.Fcd / Stato.AlfaCC;
+  // fcd of existing structures is divided by the concrete's confidence factor too.
+  const double fc = Stato.Normativa == 2 ? Stato.FattoreConfidenza[1] : 1;
+  const double fck = Stato.GammaC * fc * Stato.Fcd / Stato.AlfaCC;
   // Two decimals, as a Double: 25.01 stays 25.01 in the file.
   Stato.Fck = Generale::ValNumero(Formattazione::Formato(fck, "0.00"));
 }

@@ -1,6 +1,10 @@
 // The main window's controls wired to their handlers: option buttons, check
 // boxes and text boxes through the signals that also fire on changes made by
 // the program; Enter, clicks and focus through the window's event filter.
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,6 +76,19 @@ void Main::CollegaControlli() {
             this, [this, i] { cmdAzioniDaSLU_Click(i); });
   figura_->Click = [this] { Figura_Click(); };
   figura_->DblClick = [this] { Figura_DblClick(); };
+  // The picture follows a count or circle box typed in once it is left (Enter
+  // leaves it too), as it follows the grids' cells.
+  std::vector<QWidget*> caselle{Widget("F_Vertici")};
+  for (int i = 0; i <= 4; ++i) caselle.push_back(Widget("RaggioTxt", i));
+  for (int g = 0; g <= 2; ++g) caselle.push_back(Widget("txtRigheGriglia", g));
+  for (QWidget* w : caselle) {
+    auto* casella = qobject_cast<QLineEdit*>(w);
+    auto battuta = std::make_shared<bool>(false);
+    connect(casella, &QLineEdit::textEdited, this, [battuta] { *battuta = true; });
+    connect(casella, &QLineEdit::editingFinished, this, [this, battuta] {
+      if (std::exchange(*battuta, false)) DisegnaSezioneScritta();
+    });
+  }
 
   for (int g = 0; g <= 2; ++g) {
     connect(qobject_cast<QAbstractButton*>(Widget("FlexGridZoom", g)), &QAbstractButton::clicked,

@@ -20,10 +20,12 @@ namespace {
 
 constexpr int TipoCoordinate = 5;
 
+// Each value on the digits of its Single: 299.28 mm stays 299.28, not
+// 299.279998779297.
 Matrice<double> InDoppia(const Matrice<float>& m) {
   Matrice<double> d(m.Lb1(), m.Ub1(), m.Lb2(), m.Ub2());
   for (int i = m.Lb1(); i <= m.Ub1(); ++i)
-    for (int j = m.Lb2(); j <= m.Ub2(); ++j) d(i, j) = m(i, j);
+    for (int j = m.Lb2(); j <= m.Ub2(); ++j) d(i, j) = Generale::DivisoPotenzaDieci(m(i, j), 0);
   return d;
 }
 

@@ -289,7 +289,6 @@ void Main::MnuFileProgetto(int Index) {
     NForm = MxForm = MyForm = VForm = {};
     Stato.AzioneV = {};
     Stato.LunghezzaL0 = 0;
-    Stato.FattoreConfidenza = {1, 1};
     Stato.PuntoApplicazioneN = 0;
     Stato.XN = Stato.YN = 0;
     Stato.NumeroVerticiCerchio = 52;
@@ -298,12 +297,14 @@ void Main::MnuFileProgetto(int Index) {
     Stato.TipoFlessione = 0;
     Stato.VisTensioniBarre = Stato.VisTensioniCls = Stato.VisRettangoli = Stato.VisAssiNeutri = 0;
     Stato.VisAssi = 1;
-    Stato.Normativa = 0;
     FormScriveDati();
     Controllo("mnuSoloBarre").SetChecked(false);
     // The window laid out and the code left in force applied, as at
-    // start-up, so that layout, menu, factors and steel table agree.
+    // start-up, so that layout, menu, factors and steel table agree. fck
+    // is taken from the settings' fcd under their own code and factors.
     FinestraIniziale();
+    Stato.FattoreConfidenza = {1, 1};
+    Stato.Normativa = 0;
     VariabiliPubbliche::AggiornaMenuNormativa3(*this);
     NormativaItem_Click(Stato.Normativa);
     // An open seismic window shows the new column and file name.

@@ -51,20 +51,16 @@ constexpr NomeCasella Caselle[] = {
     {"txtSigAdm", 3, "τc1"},
 };
 
-std::string Rifiuto(const std::string& nome, const std::string& testo) {
-  return nome + " = " + testo + ": deve essere un numero.";
-}
-
 }  // namespace
 
 std::string Main::NonNumero(const Generale::NumeroNonValido& motivo) {
   if (const auto* casella = dynamic_cast<const Generale::CasellaNonNumerica*>(&motivo)) {
     for (int g = 0; g <= 2; ++g)
       if (casella->Casella == &Controllo("txtRigheGriglia", g))
-        return Rifiuto(Controllo("LblRigheGriglia", g).Caption(), casella->Casella->Text());
+        return Generale::NonNumero(Controllo("LblRigheGriglia", g).Caption(), casella->Casella->Text());
     for (const NomeCasella& c : Caselle)
       if (casella->Casella == &Controllo(c.oggetto, c.indice))
-        return Rifiuto(c.nome, casella->Casella->Text());
+        return Generale::NonNumero(c.nome, casella->Casella->Text());
   }
   if (const auto* cella = dynamic_cast<const MsFlex::CellaNonNumerica*>(&motivo)) {
     const bool vertici = VariabiliPubbliche::Stato.TipoSezione >= 5;
@@ -73,7 +69,7 @@ std::string Main::NonNumero(const Generale::NumeroNonValido& motivo) {
     for (int g = 0; g <= 2; ++g) {
       const platform::FlexGrid& f = FlexGrid(g);
       if (cella->Griglia == &f)
-        return Rifiuto("La cella " + f.TextMatrix(0, cella->Colonna) + " della riga " +
+        return Generale::NonNumero("La cella " + f.TextMatrix(0, cella->Colonna) + " della riga " +
                            std::to_string(cella->Riga) + " " + griglie[g],
                        f.TextMatrix(cella->Riga, cella->Colonna));
     }

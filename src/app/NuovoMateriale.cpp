@@ -94,9 +94,7 @@ void NuovoMateriale::Inserisci_Click() {
   for (const Valore& v : valori) {
     const std::string motivo = Generale::FuoriIntervalloCasella(
         Text1_[v.casella]->text().toStdString(), v.grandezza, v.nome ? v.nome : "");
-    // The data error is told once however many boxes hold no number.
-    if (!motivo.empty() && motivi.find(motivo) == std::string::npos)
-      motivi += (motivi.empty() ? "" : "\r\n") + motivo;
+    if (!motivo.empty()) motivi += (motivi.empty() ? "" : "\r\n") + motivo;
   }
   const auto numero = [&](int i) { return Generale::ValNumero(Text1_[i]->text().toStdString()); };
   if (motivi.empty() && TipoMateriale == 0 && numero(2) < numero(1))

@@ -68,19 +68,34 @@ void ColonnaSismica(std::string& elenco) {
   Sostituisce(elenco, G::Forza, s.NEdSismica, 0, "NEd sismico");
   for (double* m : {&s.MEdSuperiore[0], &s.MEdSuperiore[1], &s.MEdInferiore[0], &s.MEdInferiore[1]})
     Sostituisce(elenco, G::Momento, *m, 0, "MEd sismico");
-  // Sizes of the column; 0 is one not given yet.
+  // Sizes and bar counts of the column, counts as the window's boxes name
+  // them; 0 is one not given yet.
   const struct {
+    G grandezza;
     int riga, colonna;
     const char* nome;
-  } misure[] = {{0, 1, "b del pilastro"}, {0, 2, "h del pilastro"}, {0, 3, "c del pilastro"},
-                {0, 4, "L del pilastro"}, {1, 1, "R del pilastro"}, {1, 2, "c del pilastro"},
-                {1, 3, "L del pilastro"}};
+  } valori[] = {{G::LunghezzaLibera, 0, 1, "b del pilastro"},
+                {G::LunghezzaLibera, 0, 2, "h del pilastro"},
+                {G::LunghezzaLibera, 0, 3, "c del pilastro"},
+                {G::LunghezzaLibera, 0, 4, "L del pilastro"},
+                {G::LunghezzaLibera, 1, 1, "R del pilastro"},
+                {G::LunghezzaLibera, 1, 2, "c del pilastro"},
+                {G::LunghezzaLibera, 1, 3, "L del pilastro"},
+                {G::NumeroElementi, 0, 7, "Numero barre lungo la base, Sez. Superiore"},
+                {G::NumeroElementi, 0, 8, "Numero barre lungo l'altezza, Sez. Superiore"},
+                {G::NumeroElementi, 0, 11, "Numero barre lungo la base, Sez. Inferiore"},
+                {G::NumeroElementi, 0, 12, "Numero barre lungo l'altezza, Sez. Inferiore"},
+                {G::NumeroElementi, 1, 6, "Numero barre longitudinali, Sez. Superiore"},
+                {G::NumeroElementi, 1, 12, "Numero barre longitudinali, Sez. Inferiore"}};
   Sismica::Pilastro& p = s.PilastroCorrente;
-  for (const auto& m : misure) {
-    float valore = p.MatriceSezionePilastro(m.riga, m.colonna);
-    Sostituisce(elenco, G::LunghezzaLibera, valore, 0, m.nome);
-    p.SetMatriceSezionePilastro(m.riga, m.colonna, valore);
+  for (const auto& v : valori) {
+    float valore = p.MatriceSezionePilastro(v.riga, v.colonna);
+    Sostituisce(elenco, v.grandezza, valore, 0, v.nome);
+    p.SetMatriceSezionePilastro(v.riga, v.colonna, valore);
   }
+  // The top end, current after a read, counts its bars from the counts kept.
+  if (!FileImpostazioni::SoloControllo::Attivo() && !p.SezioneInferiore)
+    p.nBarreTotaleSup = p.nBarreDati();
 }
 
 }  // namespace

@@ -113,12 +113,13 @@ void frmSceltaLC::FattoreDaLivello() {
 }
 
 void frmSceltaLC::cmdLC_Click(int Index) {
-  if (Index == 1) {
-    FattoreDaLivello();
-    materiali_.F_FC(IndiceFattoreConfidenza)
-        .setText(QString::fromStdString(
-            TestoSingolo(VariabiliPubbliche::Stato.FattoreConfidenza[IndiceFattoreConfidenza])));
-    // The design strengths follow the new factor at once.
+  float& fattore = VariabiliPubbliche::Stato.FattoreConfidenza[IndiceFattoreConfidenza];
+  const float prima = fattore;
+  if (Index == 1) FattoreDaLivello();
+  // The design strengths follow a new factor at once; the level in force
+  // chosen again changes nothing.
+  if (fattore != prima) {
+    materiali_.F_FC(IndiceFattoreConfidenza).setText(QString::fromStdString(TestoSingolo(fattore)));
     materiali_.CalcolaValoriDerivati();
   }
   close();

@@ -192,7 +192,8 @@ bool ScegliNormativa3(int nuova, platform::Form& finestra);
 void ScegliNormativa2(int nuova, platform::Form& finestra);
 // The code chosen from the main window's menu: ScegliNormativa3, then the
 // design strengths of the code at every digit, fcd = alfa_cc fck / gamma_c
-// and fyd = fyk / gamma_s.
+// and fyd = fyk / gamma_s, each divided by its confidence factor FC under
+// existing structures.
 void ApplicaNormativa(int nuova, platform::Form& finestra);
 void AggiornaMenuNormativa3(platform::Form& finestra);
 void AggiornaMenuNormativa2(platform::Form& finestra);

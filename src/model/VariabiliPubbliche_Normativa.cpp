@@ -65,7 +65,9 @@ void ApplicaNormativa(int nuova, platform::Form& finestra) {
   // A code refused leaves fcd as it was, alfa_cc already in it.
   if (!ScegliNormativa3(nuova, finestra)) return;
   Stato.Fcd = Stato.AlfaCC * Stato.Fcd;
-  if (Stato.GammaS > 0) Stato.Fyd[0] = Stato.Fyk / Stato.GammaS;
+  if (Stato.GammaS <= 0) return;
+  Stato.Fyd[0] = Stato.Fyk / Stato.GammaS;
+  if (nuova == 2) Stato.Fyd[0] /= Stato.FattoreConfidenza[0];
 }
 
 void ScegliNormativa2(int nuova, platform::Form& finestra) {

@@ -69,8 +69,8 @@ void FrmSismica::RecuperaDatiPilastriCircolariSub(bool inferiore) {
 }
 
 void FrmSismica::CopiaSezionePilastroRettangolare() {
+  if (!PilastroMemorizzato()) return;
   Sismica::Pilastro& p = Stato.PilastroCorrente;
-  p.MemorizzaDatiPilastri(*this);
   const bool inferiore = p.SezioneInferiore;
   const int da = inferiore ? 7 : 11;
   const int a = inferiore ? 11 : 7;
@@ -83,8 +83,8 @@ void FrmSismica::CopiaSezionePilastroRettangolare() {
 }
 
 void FrmSismica::CopiaSezionePilastroCircolare() {
+  if (!PilastroMemorizzato()) return;
   Sismica::Pilastro& p = Stato.PilastroCorrente;
-  p.MemorizzaDatiPilastri(*this);
   if (p.SezioneInferiore || Dato(1, 6) > 3) return;
   if (platform::MsgBox("N° barre < 4\nCopiare barre e staffe della sezione inferiore?",
                        platform::Pulsanti::SiNoPredefinitoNo, platform::Icona::Domanda) !=

@@ -47,10 +47,12 @@ void Pilastro::FileLeggeScrive(const std::string& modo, Generale::FileDati& file
   Generale::FileInOutMat(modo, file, matrice_);
   if (lettura) {
     SezioneInferiore = false;
+    // A count beyond 16 bits is the project's range check to replace and
+    // name; until then the end has no bars.
     try {
       nBarreTotaleSup = nBarreDati();
-    } catch (const platform::ErroreEsecuzione& errore) {
-      throw ErroreFile(errore.Numero(), errore.what());
+    } catch (const platform::ErroreEsecuzione&) {
+      nBarreTotaleSup = 0;
     }
     staffeSup_ = {};
   }

@@ -195,6 +195,7 @@ TEST(IntervalliFinestre, EachRangeTypedJustInsideAndJustOutsideInTheWindowThatRe
       {G::SigmaCAmm, F::Materiali, "txtSigAdm_1", "4", "3,9", "σc amm. = 3,9"},
       {G::TauC, F::Materiali, "txtSigAdm_2", "0,3", "0,29", "τco = 0,29"},
       {G::GammaAzioni, F::Unita, "txtGammaQ", "3", "3,01", "γ azioni = 3,01"},
+      {G::GammaAzioni, F::Unita, "txtGammaQ", "3", "abc", "γ azioni = abc: deve essere un numero."},
       {G::Forza, F::Progetto, "F_Vsd_0", "1000000000", "1010000000", "V = 1010000000 kN"},
       {G::Lunghezza, F::Progetto, "txtSez_1", "10000", "10000,1",
        "B = 10000,1 cm: deve essere maggiore di 0 e non superiore a 10000 cm"},

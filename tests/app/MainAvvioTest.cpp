@@ -10,6 +10,8 @@
 
 #include "FinestraMain.h"
 #include "app/FileConfigurazione.h"
+#include "app/Material.h"
+#include "app/frmSceltaLC.h"
 #include "platform/FileDialogScriptato.h"
 #include "model/Finestre.h"
 #include "model/VariabiliPubbliche.h"
@@ -82,6 +84,20 @@ TEST(AvvioMain, TheSettingsFileSetsTheDesignCodeAndTheMaterials) {
   EXPECT_FALSE(f.C("NormativaItem", 0).Checked());
   EXPECT_EQ(f.C("Label23").Caption(), "c");
   EXPECT_EQ(f.C("F_nome_cls").Text(), "C30/37");
+  // Each confidence factor once: fck = 1.4 x 1.35 x 17 = 32.13, fcd = 32.13 / 1.5 / 1.35 = 15.87, fyd = 460 / 1.15 / 1.1 = 363.6;
+  // NTC 2018: 0.85 x 32.13 / 1.5 = 18.21 and 400. The same after the settings are saved and read at the next start.
+  const auto valori = [&f] { return f.C("TxtFcd").Text() + f.C("F_fyd", 0).Text() + " " + std::to_string(Stato.Fck) + " " + std::to_string(Stato.Fyk); };
+  for (int normativa : {0, 2}) {
+    f.main->NormativaItem_Click(normativa);
+    EXPECT_EQ(valori(), normativa ? " 15,87 363,6 32.130000 460.000000" : " 18,21 400 32.130000 460.000000");
+  }
+  f.main->MnuFileItem_Click(8), f.main.reset(), Stato = {}, f.main = std::make_unique<Main>(), f.main->Form_Load();
+  EXPECT_EQ(valori(), " 15,87 363,6 32.130000 460.000000");
+  // fcd 17 typed: fck 1.5 x 1.35 x 17 = 34.43, fyk 363.6 x 1.15 x 1.1 = 460 in the materials window; LC1 chosen again and confirmed keeps them.
+  FinestraMain::Digita(f.Widget<QLineEdit>("TxtFcd"), "17"), QTest::keyClick(f.Widget<QLineEdit>("TxtFcd"), Qt::Key_Return);
+  frmSceltaLC lc(Material::Mostra(), 1);
+  lc.findChild<QRadioButton*>("optLC_0")->setChecked(true), lc.cmdLC_Click(1), Material::Aperta()->F_esci_Click(0);
+  EXPECT_EQ(valori() + " " + std::to_string(Stato.Fcd), " 17 363,6 34.430000 460.000000 17.000000");
 }
 
 TEST(AvvioMain, AProjectOnTheCommandLineBringsItsCodeAndItsOwnStrengths) {

@@ -118,20 +118,35 @@ TEST(MainFile, INumeriBattutiSonoScrittiSenzaResti) {
 }  // namespace
 
 // "Nuovo" leaves NTC 2018 in force and applies it: menu, fcd and the steel's
-// design strength agree. The settings file here holds fck 23.8 and fyk 460:
-// NTC gives 0.85 x 23.8 / 1.5 = 13.49 and 460 / 1.15 = 400, where DM 1996
-// gives 0.85 x 23.8 / 1.6 = 12.64.
+// design strength agree. The settings file here holds fck 1.4 x 1.35 x 17 = 32.13 and fyk 460:
+// NTC gives 0.85 x 32.13 / 1.5 = 18.21 and 460 / 1.15 = 400, where DM 1996
+// gives 0.85 x 32.13 / 1.6 = 17.07.
 TEST(MainFile, NuovoApplicaLaNormativaCheLasciaInVigore) {
   FinestraConDialogo f;
   f.main->NormativaItem_Click(1);
   ASSERT_EQ(VariabiliPubbliche::Stato.Normativa, 1);
-  ASSERT_EQ(Generale::ValNumero(f.C("TxtFcd").Text()), 12.64);
+  ASSERT_EQ(Generale::ValNumero(f.C("TxtFcd").Text()), 17.07);
   f.main->MnuFileItem_Click(0);
   EXPECT_EQ(VariabiliPubbliche::Stato.Normativa, 0);
   EXPECT_TRUE(f.C("NormativaItem", 0).Checked());
   EXPECT_FALSE(f.C("NormativaItem", 1).Checked());
-  EXPECT_EQ(Generale::ValNumero(f.C("TxtFcd").Text()), 13.49);
+  EXPECT_EQ(Generale::ValNumero(f.C("TxtFcd").Text()), 18.21);
   EXPECT_EQ(Generale::ValNumero(f.C("F_fyd", 0).Text()), 400);
+}
+
+// A top end's -5 bars read: replaced and named, and both ends shown. Existing
+// structures' fck = 1.5 x 1.35 x fcd / 0.85 = 39.38 for the file's fcd 16.53.
+TEST(MainFile, UnConteggioSismicoFuoriDaiLimitiLettoEMostrato) {
+  FinestraConDialogo f;
+  f.ambiente.CopiaFixture("progetto-7.8.slu", "palo.slu");
+  f.ambiente.Scrivi("palo.slu", f.ambiente.Leggi("palo.slu").replace(f.ambiente.Leggi("palo.slu").find("100,12,16,"), 6, "100,-5"));
+  f.ambiente.box.Svuota(), f.dialogo->Accoda(f.ambiente.Percorso("palo.slu")), f.main->MnuFileItem_Click(1);
+  EXPECT_EQ(f.ambiente.box.Testi(), std::vector<std::string>{"Valori fuori dai limiti, sostituiti con quelli di Default:\r\nNumero barre longitudinali, Sez. Superiore = -5: sostituito con 0"});
+  EXPECT_EQ(VariabiliPubbliche::Stato.Fck, 39.38);
+  f.main->findChild<QAction*>("MnuSismica")->trigger(), f.ambiente.box.Accoda(platform::Risposta::No);  // no copy of the bottom's bars
+  std::string estremi;
+  for (int estremo : {2, 3}) FrmSismica::Aperta()->CmdSezionePil_Click(estremo), estremi += FrmSismica::Aperta()->findChild<QLineEdit*>("PilastroTxt_7")->text().toStdString();
+  EXPECT_EQ(estremi, "012");
 }
 
 const std::string Domanda = "Salvare le modifiche al progetto?";

@@ -55,6 +55,16 @@ TEST(GriglieMain, EnterGoesDownTheColumnThenAcrossThenToTheNextControl) {
   FinestraMain::Batti("-5");
   EXPECT_TRUE(f.main->Figura().Immagine().isNull());
   EXPECT_EQ(f.ambiente.box.Testi().size(), messaggi);
+  // A count left with Enter (three rectangles, then two) and a circle's box (inner radius 1, then 2 cm) redraw it as a click does.
+  for (const auto& [tipo, casella, battuti] : {std::tuple{2, "txtRigheGriglia_0", std::vector<QString>{"3", "60", "20", "40", "10", "40", "10"}}, {4, "RaggioTxt_4", {"20", "1", "8", "1,6", "4"}}}) {
+    f.Clic("OpTipoSezione", tipo);  // the focus on its first box
+    for (const QString& battuto : battuti) FinestraMain::Batti(battuto);
+    const QImage prima = f.main->Figura().Immagine();
+    f.Widget(casella)->setFocus(), FinestraMain::Batti("2");
+    const QImage dopo = f.main->Figura().Immagine();
+    f.main->Figura_Click();
+    EXPECT_TRUE(dopo != prima && f.main->Figura().Immagine() == dopo) << casella;
+  }
 }
 
 TEST(GriglieMain, TabCommitsTheCellAlongTheRowAndTheKeyboardReachesCalcola) {

@@ -231,6 +231,9 @@ class Utente {
 TEST(DxfMain, ADrawingFillsTheGridsAndIsVerified) {
   FinestraMain f(true);
   f.ambiente.CopiaFixture("sezione_r2000.dxf", "sezione.dxf");
+  std::string disegno = f.ambiente.Leggi("sezione.dxf");  // x 299.28 and y 0.03 mm: 299.279999 and 0.0300000012 as Singles
+  for (const auto& [da, a] : {std::pair{" 10\n300.0\n 20\n500.0", " 10\n299.28\n 20\n500.0"}, {" 70\n1\n 10\n0.0\n 20\n0.0", " 70\n1\n 10\n0.0\n 20\n0.03"}}) disegno.replace(disegno.find(da), std::string(da).size(), a);
+  f.ambiente.Scrivi("sezione.dxf", disegno);
   auto dialogo = std::make_unique<platform::FileDialogScriptato>();
   platform::FileDialogScriptato& d = *dialogo;
   d.Accoda(f.ambiente.Percorso("sezione.dxf"));
@@ -248,8 +251,9 @@ TEST(DxfMain, ADrawingFillsTheGridsAndIsVerified) {
   EXPECT_EQ(Stato.TipoSezione, 5);
   EXPECT_EQ(f.main->nFigureForm, 4);
   EXPECT_EQ(f.main->nBarreForm, 4);
-  EXPECT_EQ(Stato.MatriceFigure(3, 1), 300);
+  EXPECT_EQ(Stato.MatriceFigure(3, 1), 299.28);
   EXPECT_EQ(Stato.MatriceFigure(3, 2), 500);
+  EXPECT_EQ(f.main->FlexGrid(0).TextMatrix(3, 1) + " " + f.main->FlexGrid(0).TextMatrix(1, 2), "299,28 0,03");
   // pi r^2 for r = 8 mm, to the nearest square millimetre.
   EXPECT_EQ(Stato.MatriceBarre(1, 1), std::round(std::numbers::pi * 64));
   EXPECT_EQ(f.C("txtRigheGriglia", 0).Text(), "4");

@@ -321,6 +321,8 @@ TEST_F(FinestraMateriali, NewRowsJoinTheGridsAndTheLibraryWhenSaved) {
     nuovo.findChild<QLineEdit*>("Text1_2")->setText("400");  // ftk 400 < fyk 500: refused
     QTest::mouseClick(nuovo.findChild<QPushButton*>("Inserisci"), Qt::LeftButton);
     EXPECT_EQ(ambiente.box.Testi(), std::vector<std::string>{"ftk non può essere minore di fyk."});
+    ambiente.box.Svuota(), nuovo.findChild<QLineEdit*>("Text1_1")->setText("abc"), nuovo.Inserisci_Click();
+    EXPECT_EQ(ambiente.box.Testi(), std::vector<std::string>{"fyk = abc: deve essere un numero."});
     ambiente.box.Svuota();
   }
   const platform::FlexGrid& acciai = finestra.MsFlex(0);
