@@ -411,11 +411,12 @@ class SezioneCA : private AcciaiSezione {
   std::vector<std::string> TestiTitoloProgetto() const;
   void ScriveTitoloProgetto(double x, double y0, double t) const;
   // Each group of the collection with its leader and label, the label y
-  // moving by passo; zona "INF" or "SUP".
+  // moving by passo; zona "INF" or "SUP". attacco: where the last leader of
+  // the zone starts, across the leaders' slope (see PlottaGruppoFerri).
   void PlottaGruppiFerri(const std::vector<Barra>& gruppi, const std::string& zona, double& y,
-                         double passo);
+                         double passo, double& attacco);
   void PlottaGruppoFerri(const Barra& gruppo, const std::string& zona, double y,
-                         const std::vector<double>* rientri);
+                         const std::vector<double>* rientri, double& attacco);
   // The bars of one group of zone "INF" or "SUP"; rientri: how far in from
   // the zone's row each bar stands (none: all in it).
   std::vector<FerroTrave> FerriGruppo(const Barra& gruppo, const std::string& zona,

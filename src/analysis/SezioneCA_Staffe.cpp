@@ -4,6 +4,7 @@
 // and fitted whole on the device.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -65,17 +66,31 @@ void SezioneCA::ScriveTitoloProgetto(double x, double y0, double t) const {
 }
 
 void SezioneCA::PlottaGruppoFerri(const Barra& gruppo, const std::string& zona, double y,
-                                  const std::vector<double>* rientri) {
+                                  const std::vector<double>* rientri, double& attacco) {
   const std::vector<FerroTrave> ferri = FerriGruppo(gruppo, zona, rientri);
   for (const FerroTrave& f : ferri) SezFerroInserisci(f.x, f.y, f.Diametro);
 
   const double xEtichetta = b1 / 2.0 + 3 * hTesto;
   if (!ferri.empty()) {
-    // From the group's right-hand bar at 60 degrees to the label's height,
-    // then across to the label.
-    const double yFerro = ferri.back().y, xFerro = ferri.back().x;
-    const double xGomito =
-        std::min(xFerro + std::fabs(y - yFerro) / std::tan(std::numbers::pi / 3), xEtichetta);
+    // From one of the group's bars at 60 degrees to the label's height, then
+    // across to the label. The leaders run parallel, so one crosses the
+    // horizontal of a nearer label's leader only when its bar lies further
+    // across the slope than that leader's: the bar taken is the furthest
+    // across that is not, or the least far when every bar is.
+    const double pendenza = std::tan(std::numbers::pi / 3);
+    const double verso = zona == "SUP" ? 1 : -1;
+    auto attraverso = [&](const FerroTrave& f) { return f.x - verso * f.y / pendenza; };
+    const FerroTrave* scelto = nullptr;
+    for (const FerroTrave& f : ferri)
+      if (attraverso(f) <= attacco + 1E-6 && (!scelto || attraverso(f) > attraverso(*scelto)))
+        scelto = &f;
+    if (!scelto)
+      scelto = &*std::min_element(ferri.begin(), ferri.end(), [&](const auto& a, const auto& b) {
+        return attraverso(a) < attraverso(b);
+      });
+    attacco = attraverso(*scelto);
+    const double yFerro = scelto->y, xFerro = scelto->x;
+    const double xGomito = std::min(xFerro + std::fabs(y - yFerro) / pendenza, xEtichetta);
     Grafica::ImpostaColore(8);
     Grafica::PlottaLinea(xFerro, yFerro, xGomito, y, 1);
     Grafica::PlottaLinea(xGomito, y, xEtichetta, y, 1);
@@ -85,9 +100,9 @@ void SezioneCA::PlottaGruppoFerri(const Barra& gruppo, const std::string& zona, 
 }
 
 void SezioneCA::PlottaGruppiFerri(const std::vector<Barra>& gruppi, const std::string& zona,
-                                  double& y, double passo) {
+                                  double& y, double passo, double& attacco) {
   for (std::size_t i = 0; i < gruppi.size(); ++i) {
-    PlottaGruppoFerri(gruppi[i], zona, y, RientriGruppo(gruppi, i, zona));
+    PlottaGruppoFerri(gruppi[i], zona, y, RientriGruppo(gruppi, i, zona), attacco);
     y += passo;
   }
 }
@@ -138,12 +153,13 @@ void SezioneCA::PlottaSezioneStaffe() {
   Grafica::PlottaPoligonale(4, xc, yc, 1);
   Grafica::ImpostaSpessoreLinea(1);
 
-  double y = -PassoEtichette;
-  if (staffe) PlottaGruppiFerri(CollReggiInf, "INF", y, -PassoEtichette);
-  PlottaGruppiFerri(CollInf, "INF", y, -PassoEtichette);
+  double y = -PassoEtichette, attacco = std::numeric_limits<double>::infinity();
+  if (staffe) PlottaGruppiFerri(CollReggiInf, "INF", y, -PassoEtichette, attacco);
+  PlottaGruppiFerri(CollInf, "INF", y, -PassoEtichette, attacco);
   y = h1 + PassoEtichette;
-  if (staffe) PlottaGruppiFerri(CollReggiSup, "SUP", y, PassoEtichette);
-  PlottaGruppiFerri(CollSup, "SUP", y, PassoEtichette);
+  attacco = std::numeric_limits<double>::infinity();
+  if (staffe) PlottaGruppiFerri(CollReggiSup, "SUP", y, PassoEtichette, attacco);
+  PlottaGruppiFerri(CollSup, "SUP", y, PassoEtichette, attacco);
   ScriveTitoloProgetto(-b1 / 2.0, yTitolo, hTesto);
 
   if (staffe) {

@@ -129,6 +129,23 @@ TEST_F(DisegnoTrave, LeadersAndLabelsNumberTheGroups) {
       leader |= l->colore == 8 && l->numeri[2].valore == 270 && l->numeri[3].valore == a.y;
     EXPECT_TRUE(leader) << a.testo;
   }
+  // No leader crosses another. The bottom bars' right-hand 16 at (85, 36)
+  // would cross, at y = -120, the 20's horizontal from (0, 38): 85 + 156 /
+  // tan 60 = 175 lies past its elbow at 158 / tan 60 = 91.
+  std::vector<const ChiamataEsterna*> richiami;
+  for (const ChiamataEsterna* l : Chiamate("Linea"))
+    if (l->colore == 8) richiami.push_back(l);
+  auto lato = [](const ChiamataEsterna* l, const ChiamataEsterna* m, int k) {
+    const auto& a = l->numeri;
+    return (a[2].valore - a[0].valore) * (m->numeri[k + 1].valore - a[1].valore) -
+           (a[3].valore - a[1].valore) * (m->numeri[k].valore - a[0].valore);
+  };
+  auto separa = [&](const ChiamataEsterna* l, const ChiamataEsterna* m) {
+    return lato(l, m, 0) * lato(l, m, 2) < 0;
+  };
+  for (std::size_t i = 0; i < richiami.size(); ++i)
+    for (std::size_t j = i + 1; j < richiami.size(); ++j)
+      EXPECT_FALSE(separa(richiami[i], richiami[j]) && separa(richiami[j], richiami[i])) << i << j;
   EXPECT_NE(Testo("Trave T1"), nullptr);
 }
 
