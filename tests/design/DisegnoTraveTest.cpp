@@ -140,12 +140,9 @@ TEST_F(DisegnoTrave, LeadersAndLabelsNumberTheGroups) {
     return (a[2].valore - a[0].valore) * (m->numeri[k + 1].valore - a[1].valore) -
            (a[3].valore - a[1].valore) * (m->numeri[k].valore - a[0].valore);
   };
-  auto separa = [&](const ChiamataEsterna* l, const ChiamataEsterna* m) {
-    return lato(l, m, 0) * lato(l, m, 2) < 0;
-  };
-  for (std::size_t i = 0; i < richiami.size(); ++i)
-    for (std::size_t j = i + 1; j < richiami.size(); ++j)
-      EXPECT_FALSE(separa(richiami[i], richiami[j]) && separa(richiami[j], richiami[i])) << i << j;
+  for (const ChiamataEsterna* l : richiami)
+    for (const ChiamataEsterna* m : richiami)
+      EXPECT_FALSE(lato(l, m, 0) * lato(l, m, 2) < 0 && lato(m, l, 0) * lato(m, l, 2) < 0);
   EXPECT_NE(Testo("Trave T1"), nullptr);
 }
 

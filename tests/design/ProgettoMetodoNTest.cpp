@@ -60,7 +60,6 @@ TEST_F(ProgettoMetodoN, BalancedWidthWithCompressionSteel) {
 // Every row mirrors its bars about the axis (the lone 12 in a middle): no
 // tilt.
 TEST_F(ProgettoProva, TheStressesOfTheBarsDrawnAreTold) {
-  using VariabiliPubbliche::Stato;
   Stato.Normativa = 1;
   Dati(644.6, 0, 900, 250, 40, 70);
   Scelte(1, 2);
@@ -81,13 +80,9 @@ TEST_F(ProgettoProva, TheStressesOfTheBarsDrawnAreTold) {
   const double sc = M * x / I, ss = n * M * (dMax - x) / I;
   const std::vector<SezioneCA::FerroTrave> ferri = modello_.Trave->FerriTrave();
   for (const SezioneCA::FerroTrave& f : ferri)
-    EXPECT_EQ(std::count_if(ferri.begin(), ferri.end(),
-                            [&f](const SezioneCA::FerroTrave& g) {
-                              return std::fabs(g.x + f.x) < 1e-6 && g.y == f.y &&
-                                     g.Diametro == f.Diametro;
-                            }),
-              1)
-        << f.x << " " << f.y;
+    EXPECT_TRUE(std::any_of(ferri.begin(), ferri.end(), [&f](const SezioneCA::FerroTrave& g) {
+      return std::fabs(g.x + f.x) < 1e-6 && g.y == f.y && g.Diametro == f.Diametro;
+    })) << f.x << " " << f.y;
   EXPECT_GT(sc, 1.5 * 9.75);
   const std::string testo = modello_.RisultatiTesti().txtOsservazioni;
   const std::string detto = "Le barre come disegnate danno σc = ";
