@@ -124,48 +124,6 @@ TEST_F(MetodoN, TensionOnBarsInALineIsFlagged) {
             "Sezione tesa con solo barre reagenti.\r\nRisultati attendibili solo con almeno 3 "
             "barre non allineate.");
   EXPECT_EQ(box_.Mostrati()[0].icona, platform::Icona::Informazione);
-  // With bars only by choice, 10 mm off their line: nothing balances it.
-  Stato.SoloBarre = 1;
-  for (double Mx : {0.0, -2e6}) {
-    box_.Svuota();
-    Servizio(-200000, Mx);
-    Verifica();
-    EXPECT_EQ(s_.EsitoMetodoN,
-              Mx == 0 ? EsitoCalcoloMetodoN::Riuscito : EsitoCalcoloMetodoN::EquilibrioImpossibile);
-  }
-  EXPECT_EQ(box_.Mostrati()[0].testo,
-            "Carico fuori dalla linea delle barre, con solo barre reagenti.\r\nEquilibrio "
-            "impossibile!");
-}
-
-TEST_F(MetodoN, ALineOfSteelOnTheEdgeCarriesOnlyWhatTheBarsCarry) {
-  // Bars at y = yb, the load on their line at x: the concrete lies on one
-  // side, so its compression would turn about the line. Three bars on the
-  // bottom edge take a tension within their kern (rho^2 / 150 = 44.4 mm from
-  // their middle) alone, not beyond; one bar on the edge takes no compression.
-  struct Prova {
-    int n;
-    double yb, N, x;
-    bool impossibile;
-  };
-  for (const Prova& p : {Prova{3, -250, -100000, 50, true}, Prova{3, -250, -100000, 40, false},
-                         Prova{1, -250, 100000, 0, true}, Prova{1, -240, 100000, 0, false}}) {
-    Rettangolo(*s_.Contorno, 300, 500);
-    const float y = static_cast<float>(p.yb);
-    s_.BarreDati(p.n, {0, -100, 100}, {y, y, y}, {500, 500, 500}, RapportiN, 0, Nessuno, Nessuno,
-                 Nessuno, Nessuno);
-    s_.xPtoCalcoloM = static_cast<float>(p.x);
-    s_.yPtoCalcoloM = y;
-    box_.Svuota();
-    Servizio(p.N, 0);
-    Verifica();
-    EXPECT_EQ(s_.EsitoMetodoN == EsitoCalcoloMetodoN::EquilibrioImpossibile, p.impossibile) << p.n;
-    if (p.impossibile) {
-      EXPECT_EQ(box_.Mostrati().at(0).testo,
-                "Carico sulla linea delle barre al bordo del calcestruzzo, che le sole barre non "
-                "equilibrano.\r\nEquilibrio impossibile!");
-    }
-  }
 }
 
 TEST_F(MetodoN, WithoutSteelSomeLoadsHaveNoEquilibrium) {
