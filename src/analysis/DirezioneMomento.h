@@ -1,6 +1,7 @@
 #pragma once
 // Whether a resisting couple lies in the direction of the acting one, and
 // where the acting direction leaves the domain of the resisting couples.
+#include <optional>
 #include <vector>
 
 #include "model/Vettore.h"
@@ -10,6 +11,15 @@
 struct CoppiaMxMy {
   double teta = 0;
   double mx = 0, my = 0;
+};
+
+// Where the ray from the origin along the acting couple meets the domain:
+// the couple on it where it leaves, and where it enters when the domain
+// does not hold the origin; none when no angle gives a couple on the ray.
+struct RaggioMxMy {
+  std::optional<CoppiaMxMy> uscita, entrata;
+  bool attorno = true;   // the domain, as swept, holds the origin
+  bool incontra = true;  // the ray meets it
 };
 
 // Signed distance of a couple from the line through the origin along

@@ -488,9 +488,12 @@ class SezioneCA : private AcciaiSezione {
   // into the window. Acting moments of zero give ratio 0 at the angle in
   // force, with no search. A domain that does not hold the origin carries no
   // couple short of where the acting direction enters it: that crossing is
-  // shown, with no ratio, and the user is told. False, with nothing written,
-  // when an ultimate run fails (it has said why) or when no angle gives a
-  // couple in the acting direction (the user is told).
+  // shown, with no ratio, and the user is told; beside a ratio, lblEntrata
+  // gives that crossing. A direction that misses such a domain is not
+  // verified: the domain is shown, with no couple and no ratio, and the user
+  // is told. False, with nothing written, when an ultimate run fails (it has
+  // said why) or when no angle gives a couple where the direction meets the
+  // domain (the user is told).
   bool CalcolaDominioMxMy(short& n, Finestre::FinestraDominio& finestra,
                           const std::string& titolo, float MxEd, float MyEd);
 
@@ -509,12 +512,6 @@ class SezioneCA : private AcciaiSezione {
                        int tipo);
   void PuntoDominioMN(PuntiDominioMN& punti, float epsSup, float epsInf);
 
-  // Where the ray from the origin along the acting couple meets the domain:
-  // the couple on it where it leaves, and where it enters when the domain
-  // does not hold the origin; none when no angle gives a couple on the ray.
-  struct RaggioMxMy {
-    std::optional<CoppiaMxMy> uscita, entrata;
-  };
   // The domain's couple at the angle; false when the ultimate run fails.
   bool CoppiaDominioMxMy(double teta, CoppiaMxMy& coppia);
   // The crossings of the ray along (MxEd, MyEd) with the domain swept at
@@ -532,10 +529,12 @@ class SezioneCA : private AcciaiSezione {
   // Angles between the polygon's couples where its chords leave the origin
   // outside but the domain may hold it; false when a run fails.
   bool InfittisciAttornoOrigine(std::vector<CoppiaMxMy>& punti);
+  // Grid and chart of the sweep, the acting couple and, when there is one,
+  // the resisting vector to the couple (Nmm).
   void MostraDominioMxMy(int nPunti, Finestre::FinestraDominio& finestra,
                          const Vettore<float>& Teta, const Vettore<float>& Mx,
                          const Vettore<float>& My, const std::string& titolo, float MxEd,
-                         float MyEd) const;
+                         float MyEd, const CoppiaMxMy* resistente) const;
   // Header, row numbers and the table into GridMN, column j with cifre[j - 1]
   // significant digits and thousands grouped (texts made when the grid is
   // read); the chart table as series 1 of Graph1, red, with its title.

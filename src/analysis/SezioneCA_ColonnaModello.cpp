@@ -1,6 +1,8 @@
 // The model column: the second-order moment M2 = N (1/r) l0^2 / 10 along the
 // moment-curvature curve, the largest first-order moment M - M2 the column can
 // still take, the second-order eccentricity and the curvature ductility.
+#include <string>
+
 #include "analysis/GraficoMomentoCurvatura.h"
 #include "analysis/SezioneCA.h"
 #include "model/Finestre.h"
@@ -39,11 +41,21 @@ void SezioneCA::CalcolaColonnaModello(short& n, Finestre::FinestraMomentoCurvatu
       CurvMax = c.CurvH(i);
     }
   }
-  // M - M2 not positive at any curvature: N is beyond the column's critical
-  // load, no first-order moment is in equilibrium.
+  // M - M2 not positive at any curvature: no first-order moment is in
+  // equilibrium. Where M itself is positive somewhere, M2 outgrows it: N is
+  // beyond the column's critical load. Else the cause is the sign of M about
+  // the moment point, whatever N (under a tension M2 only adds to M).
   if (iMax == 0) {
-    platform::MsgBox("Equilibrio impossibile: M - M2 non è positivo per nessuna curvatura,\r\n"
-                     "N supera il carico critico del pilastro modello.",
+    bool positivo = false;
+    for (int i = 1; i <= nPunti; ++i) positivo = positivo || c.Momento(i) > 0;
+    const std::string causa =
+        positivo ? "N supera il carico critico del pilastro modello."
+                 : "il momento M attorno al punto di calcolo dei momenti è negativo per ogni "
+                   "curvatura (" +
+                       VariabiliPubbliche::FormattaValore(c.Momento(nPunti) / 1000000, true) +
+                       " kNm alla curvatura ultima).";
+    platform::MsgBox("Equilibrio impossibile: M - M2 non è positivo per nessuna curvatura,\r\n" +
+                         causa,
                      platform::Pulsanti::Ok, platform::Icona::Critica);
     return;
   }

@@ -27,6 +27,21 @@ const char* const MessaggioCoppiaCorta =
     "Con questo sforzo normale il dominio Mx-My non contiene l'origine: la coppia "
     "sollecitante, più corta del bordo più vicino nella sua direzione, è fuori dal dominio. "
     "La sezione non la porta con questo N.";
+const char* const MessaggioDirezioneFuori =
+    "Con questo sforzo normale il dominio Mx-My non contiene l'origine e la direzione del "
+    "momento sollecitante non lo incontra: la sezione non porta alcuna coppia in questa "
+    "direzione. Verifica non soddisfatta.";
+
+// What the window says beside the ratio of a domain beyond the origin: where
+// the acting direction enters it, or that it misses it.
+std::string TestoEntrata(const RaggioMxMy& raggio) {
+  if (raggio.attorno) return "";
+  if (!raggio.incontra) return "Dominio senza l'origine: la direzione non lo incontra";
+  if (!raggio.entrata) return "";
+  const auto kNm = [](double m) { return FormattaValore(static_cast<float>(m / 1000000), true); };
+  return "Dominio senza l'origine: ingresso a Mx = " + kNm(raggio.entrata->mx) +
+         "  My = " + kNm(raggio.entrata->my) + " kNm";
+}
 
 }  // namespace
 
@@ -71,13 +86,16 @@ bool SezioneCA::CalcolaDominioMxMy(short& n, Finestre::FinestraDominio& finestra
     AvvisoDominioMxMyMancato();
     return false;
   }
-  // A domain beyond the origin carries no couple short of where the ray
-  // enters it.
+  // A domain beyond the origin carries no couple in a direction that misses
+  // it, nor short of where the ray enters it.
+  const bool fuori = !raggio.attorno && !raggio.incontra;
   const double sollecitante = (double{MxEd} * MxEd + double{MyEd} * MyEd) * 1e12;  // Nmm^2
-  const bool corta = raggio.entrata && sollecitante < raggio.entrata->mx * raggio.entrata->mx +
-                                                          raggio.entrata->my * raggio.entrata->my;
-  const std::optional<CoppiaMxMy>& trovata = corta ? raggio.entrata : raggio.uscita;
-  const double angolo = senzaAzioni ? Stato.AngoloFlessione : trovata ? trovata->teta : Teta(1);
+  const std::optional<CoppiaMxMy>& entrata = raggio.entrata;
+  const bool corta =
+      entrata && sollecitante < entrata->mx * entrata->mx + entrata->my * entrata->my;
+  const std::optional<CoppiaMxMy>& trovata = corta ? entrata : raggio.uscita;
+  const bool cerca = !senzaAzioni && !fuori;
+  const double angolo = !cerca ? Stato.AngoloFlessione : trovata ? trovata->teta : Teta(1);
   CalcolaTramok1(angolo);
   if (EsitoSlu != EsitoCalcoloSlu::Riuscito) {
     AvvisoDominioMxMyMancato();
@@ -85,25 +103,34 @@ bool SezioneCA::CalcolaDominioMxMy(short& n, Finestre::FinestraDominio& finestra
   }
   // A property that could not be computed has said so in its box.
   if (Poligono::CaratteristicheFallite() != fallite) return false;
+  // The couple on the ray, which a chord of the domain may give between two runs.
+  if (cerca && trovata) {
+    MomentoUltimoX = trovata->mx;
+    MomentoUltimoY = trovata->my;
+  }
   const float MxRd = static_cast<float>(MomentoUltimoX / 1000000);
   const float MyRd = static_cast<float>(MomentoUltimoY / 1000000);
   const float resistente = MxRd * MxRd + MyRd * MyRd;
   // No angle gives a couple on the acting direction; a zero couple is told below.
-  if (!senzaAzioni && resistente != 0 && !trovata) {
+  if (cerca && resistente != 0 && !trovata) {
     EsitoSlu = EsitoCalcoloSlu::NonConvergente;
     platform::MsgBox("Equilibrio non trovato nella direzione del momento sollecitante.",
                      platform::Pulsanti::Ok, platform::Icona::Critica);
     return false;
   }
-  if (!senzaAzioni) {
+  if (cerca) {
     Stato.AngoloFlessione = static_cast<float>(angolo);
     if (platform::Form* main = Finestre::Aperte.Main)
       main->Controllo("F_Angolo").SetText(TestoSingolo(Stato.AngoloFlessione));
   }
-  finestra.Controllo("F_MxRd").SetText(FormattaValore(MxRd));
-  finestra.Controllo("F_MyRd").SetText(FormattaValore(MyRd));
+  finestra.Controllo("F_MxRd").SetText(fuori ? "-" : FormattaValore(MxRd));
+  finestra.Controllo("F_MyRd").SetText(fuori ? "-" : FormattaValore(MyRd));
   std::string rapporto = FormattaValore(0);
-  if (!senzaAzioni && resistente == 0) {
+  if (fuori) {
+    platform::MsgBox(MessaggioDirezioneFuori, platform::Pulsanti::Ok,
+                     platform::Icona::Esclamazione);
+    rapporto = "-";
+  } else if (!senzaAzioni && resistente == 0) {
     platform::MsgBox("Momento resistente nullo: rapporto non calcolabile", platform::Pulsanti::Ok,
                      platform::Icona::Critica);
     rapporto = "-";
@@ -114,7 +141,10 @@ bool SezioneCA::CalcolaDominioMxMy(short& n, Finestre::FinestraDominio& finestra
     rapporto = FormattaValore(std::sqrt((MxEd * MxEd + MyEd * MyEd) / resistente));
   }
   finestra.Controllo("txtRapporto").SetText(rapporto);
-  MostraDominioMxMy(nPunti, finestra, Teta, Mx, My, titolo, MxEd, MyEd);
+  finestra.Controllo("lblEntrata").SetCaption(TestoEntrata(raggio));
+  const CoppiaMxMy vettore{angolo, MomentoUltimoX, MomentoUltimoY};
+  MostraDominioMxMy(nPunti, finestra, Teta, Mx, My, titolo, MxEd, MyEd,
+                    fuori ? nullptr : &vettore);
   return true;
 }
 
@@ -127,7 +157,7 @@ void SezioneCA::AvvisoDominioMxMyMancato() const {
 void SezioneCA::MostraDominioMxMy(int nPunti, Finestre::FinestraDominio& finestra,
                                   const Vettore<float>& Teta, const Vettore<float>& Mx,
                                   const Vettore<float>& My, const std::string& titolo,
-                                  float MxEd, float MyEd) const {
+                                  float MxEd, float MyEd, const CoppiaMxMy* resistente) const {
   Matrice<float> tabella(1, nPunti, 1, 3);
   Matrice<float> grafico(1, nPunti, 1, 2);
   for (int i = 1; i <= nPunti; ++i) {
@@ -148,9 +178,10 @@ void SezioneCA::MostraDominioMxMy(int nPunti, Finestre::FinestraDominio& finestr
   MsChartBas::CaricaDatiGrafico(g, azione, 2);
   MsChartBas::ImpostaStileSerieGrafico(3, g, 0, 0, 255, 9, 200);
   g.SeriesCollection(3).LegendText = "Mx-MyEd";
+  if (!resistente) return;
   Matrice<double> vettore(1, 2, 1, 2);
-  vettore(2, 1) = MomentoUltimoX / 1000000;
-  vettore(2, 2) = MomentoUltimoY / 1000000;
+  vettore(2, 1) = resistente->mx / 1000000;
+  vettore(2, 2) = resistente->my / 1000000;
   MsChartBas::CaricaDatiGrafico(g, vettore, 3);
   g.SeriesCollection(5).LegendText = "Vettore";
   g.SeriesCollection(5).SeriesMarker.Show = false;

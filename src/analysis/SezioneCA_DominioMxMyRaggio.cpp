@@ -46,7 +46,7 @@ bool SezioneCA::CalcolaDominioMxMyRapporto(float MxEd, float MyEd, const Vettore
   for (int i = 1; i < nPunti; ++i) punti.push_back({Teta(i), Mx(i), My(i)});
   punti.push_back({Teta(1) + 360, Mx(1), My(1)});
   if (!InfittisciAttornoOrigine(punti)) return false;
-  const bool attorno = GiriAttornoOrigine(punti) != 0;
+  raggio.attorno = GiriAttornoOrigine(punti) != 0;
   Vettore<double> x, y;
   CoordinateCoppie(punti, x, y);
   const int n = static_cast<int>(punti.size());
@@ -55,8 +55,12 @@ bool SezioneCA::CalcolaDominioMxMyRapporto(float MxEd, float MyEd, const Vettore
   const double zero = Grafica::DimensioneRelativa(x, y, n, 100000);
   const IntersezioneRaggio i = ScegliIntersezione(MxEd, MyEd, x, y, n, true, zero);
   if (i.attraversamenti > 2)
-    platform::MsgBox("ni = " + std::to_string(i.attraversamenti) +
-                     " nella sub CalcolaDominioMxMyRapporto. Segnalare a Prof. Zendri");
+    platform::MsgBox("La retta del momento sollecitante attraversa il contorno del dominio Mx-My " +
+                         std::to_string(i.attraversamenti) +
+                         " volte: il dominio calcolato non è convesso. Il calcolo prosegue con "
+                         "il punto del contorno più lontano dall'origine nella direzione del "
+                         "momento (e con il più vicino, se il dominio non contiene l'origine).",
+                     platform::Pulsanti::Ok, platform::Icona::Esclamazione);
   // The closing side, from the last couple back to the first, has no length.
   const auto lato = [&](int k, std::optional<CoppiaMxMy>& suRaggio) {
     const CoppiaMxMy& a = punti[static_cast<size_t>(k) - 1];
@@ -66,10 +70,11 @@ bool SezioneCA::CalcolaDominioMxMyRapporto(float MxEd, float MyEd, const Vettore
     if (suRaggio && suRaggio->teta >= 360) suRaggio->teta -= 360;
     return true;
   };
-  if (i.lato == 0) return true;
+  raggio.incontra = i.lato != 0;
+  if (!raggio.incontra) return true;
   if (!lato(i.lato, raggio.uscita)) return false;
   // A domain beyond the origin: the ray enters it before it leaves.
-  if (!attorno && i.entrata != i.lato && !lato(i.entrata, raggio.entrata)) return false;
+  if (!raggio.attorno && i.entrata != i.lato && !lato(i.entrata, raggio.entrata)) return false;
   return true;
 }
 
@@ -132,8 +137,15 @@ bool SezioneCA::RaffinaAngoloDominioMxMy(float MxEd, float MyEd, const CoppiaMxM
     q = c;
     dq = d(c);
   }
-  // Only a couple on the ray, on the acting side, is the answer.
-  const CoppiaMxMy& c = std::fabs(d(p)) < std::fabs(d(q)) ? p : q;
+  // Only a couple on the ray, on the acting side, is the answer. Where the
+  // single-precision strains leave two couples either side of it and no
+  // angle between them gives one on it, the domain is the chord between the
+  // two, as the sweep takes it: its crossing with the ray.
+  CoppiaMxMy c = std::fabs(d(p)) < std::fabs(d(q)) ? p : q;
+  if (std::fabs(d(c)) > TolleranzaRaggio * std::hypot(c.mx, c.my) && d(p) * d(q) < 0) {
+    const double t = d(p) / (d(p) - d(q));
+    c = {p.teta + (q.teta - p.teta) * t, p.mx + (q.mx - p.mx) * t, p.my + (q.my - p.my) * t};
+  }
   if (std::fabs(d(c)) <= zero && MxEd * c.mx + MyEd * c.my > 0) suRaggio = c;
   return true;
 }

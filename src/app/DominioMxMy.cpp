@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -26,6 +27,12 @@ DominioMxMy::DominioMxMy(QWidget* genitore)
   Casella("F_MyRd", "0", 1, 3, "M<sub>yRd</sub>", "kNm", true);
   QLineEdit* rapporto = Casella("txtRapporto", "0", 0, 6, "ρ<sub>M</sub>", "", true);
   rapporto->setToolTip("Rapporto tra i vettori del momento sollecitante e del momento resistente ");
+  // Under the couples and the ratio, the whole width: a domain that does not
+  // hold the origin, and where the acting direction enters it.
+  auto* entrata = new QLabel(centralWidget());
+  entrata->setObjectName("lblEntrata");
+  entrata->setWordWrap(true);
+  Comandi().addWidget(entrata, 2, 0, 1, 11);
   command1_ = new QPushButton("Valori", centralWidget());
   command1_->setObjectName("Command1");
   cmdInfittisci_ = new QPushButton("Infittisci punti", centralWidget());
@@ -85,7 +92,8 @@ bool DominioMxMy::Calcola(float MxEd, float MyEd) {
 }
 
 void DominioMxMy::SvuotaRisultati() {
-  for (const char* casella : {"F_MxRd", "F_MyRd", "txtRapporto"}) Controllo(casella).SetText("");
+  for (const char* casella : {"F_MxRd", "F_MyRd", "txtRapporto", "lblEntrata"})
+    Controllo(casella).SetText("");
   // Nor does the chart keep the acting couple and its vector: the domain,
   // series 1, is that of the axial force alone.
   if (Graph1().ColumnCount() > 2) Graph1().SetColumnCount(2);

@@ -157,9 +157,9 @@ TEST_F(DominioMxMy, AFailedUltimateRunStopsTheDomain) {
 // by -N (yP, xP) = (-500, -300) kNm: at angle 0, (166.4, 0) about the
 // centroid becomes (-333.6, -300). The couples about the centroid stay
 // under 170 kNm, so the whole domain lies beyond the origin and no acting
-// direction below meets it: no result, and the angle in force stays. Input
-// far out of range gives no domain either.
-TEST_F(DominioMxMy, ACoupleOffTheActingDirectionIsNoResult) {
+// direction below meets it: the domain is shown, not verified, and the
+// angle in force stays. Input far out of range gives no domain.
+TEST_F(DominioMxMy, ADirectionThatMissesTheDomainIsNotVerified) {
   s_.Sollecitazioni({2000000, 0}, {0, 0}, {0, 0});
   const auto [mx0, my0] = Resistente(0);
   EXPECT_NEAR(mx0, 166.377, 0.001);
@@ -178,15 +178,20 @@ TEST_F(DominioMxMy, ACoupleOffTheActingDirectionIsNoResult) {
     RettangoloQuattroBarre(s_, 500);
     imposta();
     StatoSlu::Carica();
+    const bool verdetto = &imposta == &estremi[0];
     for (const auto& [MxEd, MyEd] : {std::pair{100.f, 0.f}, {0.f, 100.f}, {-100.f, 0.f}}) {
       short n = 12;
-      EXPECT_FALSE(Dominio(n, MxEd, MyEd));
-      EXPECT_NE(s_.EsitoSlu, EsitoCalcoloSlu::Riuscito);
-      EXPECT_EQ(Testo("txtRapporto"), "");
+      finestra_.Controllo("txtRapporto").SetText("");
+      EXPECT_EQ(Dominio(n, MxEd, MyEd), verdetto);
+      EXPECT_EQ(s_.EsitoSlu == EsitoCalcoloSlu::Riuscito, verdetto);
+      EXPECT_EQ(Testo("txtRapporto"), verdetto ? "-" : "");
       EXPECT_EQ(main_.Controllo("F_Angolo").Text(), "vecchio");
     }
   }
-  EXPECT_EQ(box_.Testi().at(0), "Equilibrio non trovato nella direzione del momento sollecitante.");
+  EXPECT_EQ(finestra_.griglia.Rows(), 14);  // the domain of the last verdict drawn
+  EXPECT_EQ(Testo("F_MxRd"), "-");
+  EXPECT_EQ(box_.Mostrati().at(0).icona, platform::Icona::Esclamazione);
+  EXPECT_NE(box_.Testi().at(0).find("la sezione non porta alcuna coppia"), std::string::npos);
 }
 
 // A 12-gon in a circle of radius 10 about (xc, 0), its vertices at 15, 45 ...

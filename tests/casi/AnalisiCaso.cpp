@@ -98,6 +98,7 @@ void DominioMxMy(const Caso& caso, SezioneCA& sezione, RisultatiCaso& r) {
   r.numeri["MyRd"] = sezione.MomentoUltimoY;
   const std::string rapporto = finestra.Controllo("txtRapporto").Text();
   r.testi["txtRapporto"] = rapporto;
+  r.testi["lblEntrata"] = finestra.Controllo("lblEntrata").Caption();
   NumeroEtichetta(r, "ratio", rapporto);
 }
 
