@@ -1,8 +1,8 @@
 #pragma once
 // Materials and sections the engine benchmarks share: C25/30 and B450C at
 // the ultimate limit state, a 300 x 500 rectangle with 10 or 3 bars, a ring
-// with 24 bars, an L section with 12 or 6 bars and a circle of 52 (or any
-// number of) vertices with 12 bars.
+// with 24 bars, an L section with 12 or 6 bars, a circle of 52 (or any
+// number of) vertices with 12 bars, and columns of 4 and 6 bars.
 #include <cmath>
 
 #include "analysis/Correnti.h"
@@ -117,5 +117,19 @@ inline void CerchioBarre(SezioneCA& s, int n) {
 }
 
 inline void Cerchio12Barre(SezioneCA& s) { CerchioBarre(s, 52); }
+
+// 300 x 500, 4 bars of 500 mm2 at (+-100, +-200).
+inline void Rettangolo4Barre(SezioneCA& s) {
+  s.Coordinate(Vettore<double>{150, -150, -150, 150}, Vettore<double>{250, 250, -250, -250}, 4);
+  Barre(s, Vettore<float>{-100, 100, -100, 100}, Vettore<float>{-200, -200, 200, 200}, 500);
+}
+
+// 657 x 356, 6 bars of 25 mm (490.87 mm2) at x = 0, +-276 and y = +-125.5.
+inline void Pilastro6Barre(SezioneCA& s) {
+  s.Coordinate(Vettore<double>{328.5, -328.5, -328.5, 328.5}, Vettore<double>{178, 178, -178, -178},
+               4);
+  Barre(s, Vettore<float>{276, 276, -276, -276, 0, 0},
+        Vettore<float>{-125.5f, 125.5f, -125.5f, 125.5f, -125.5f, 125.5f}, 490.873852f);
+}
 
 }  // namespace SezioniBench
