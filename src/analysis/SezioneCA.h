@@ -521,8 +521,10 @@ class SezioneCA : private AcciaiSezione {
                                   const Vettore<float>& Teta, RaggioMxMy& raggio);
   // Between two couples on either side of the ray, the domain sampled about
   // every degree, then the angle of the sub-segment crossed narrowed until
-  // the couple lies on the ray; suRaggio is left empty when the couple
-  // found lies farther than zero from it or behind the origin.
+  // the couple lies on the ray, or until two couples either side of it have
+  // no angle between: then the chord's crossing with the ray. suRaggio is
+  // left empty when the couple found lies farther than zero from it or
+  // behind the origin.
   bool RaffinaAngoloDominioMxMy(float MxEd, float MyEd, const CoppiaMxMy& a,
                                 const CoppiaMxMy& b, double zero,
                                 std::optional<CoppiaMxMy>& suRaggio);

@@ -73,8 +73,12 @@ bool SezioneCA::CalcolaDominioMxMyRapporto(float MxEd, float MyEd, const Vettore
   raggio.incontra = i.lato != 0;
   if (!raggio.incontra) return true;
   if (!lato(i.lato, raggio.uscita)) return false;
-  // A domain beyond the origin: the ray enters it before it leaves.
-  if (!raggio.attorno && i.entrata != i.lato && !lato(i.entrata, raggio.entrata)) return false;
+  // A domain beyond the origin: the ray enters it before it leaves. Without
+  // where, a couple short of it could not be told from one beyond.
+  if (!raggio.attorno && i.entrata != i.lato) {
+    if (!lato(i.entrata, raggio.entrata)) return false;
+    if (!raggio.entrata) raggio.uscita.reset();
+  }
   return true;
 }
 
