@@ -9,6 +9,14 @@ namespace Sismica {
 bool EsitoFlessione(FinestraSismica& finestra, bool calcolato, const std::string& rapporto,
                     bool inferiore, const std::string& titolo) {
   platform::Control& casella = finestra.Controllo("txtRoM", inferiore ? 0 : 1);
+  // "-": the domain carries no couple in the acting direction, or none that
+  // long, at this N; the domain's window has said why.
+  if (calcolato && rapporto == "-") {
+    casella.SetText(rapporto);
+    casella.SetForeColor(platform::QBColor(12));
+    finestra.ListaPrescrizioniNew({"NO verifica a flessione " + titolo});
+    return true;
+  }
   if (!calcolato || !NumeroCella::Numerico(rapporto)) {
     casella.SetText("");
     casella.SetForeColor(platform::QBColor(0));

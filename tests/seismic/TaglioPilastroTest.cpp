@@ -261,7 +261,8 @@ TEST(EsitoFlessione, OneIsOkAboveIsRedAndNoNumberIsNoVerdict) {
       {true, " 0,5", true, "OK verifica a flessione SEZIONE INFERIORE", " 0,5", 0},
       {false, " 0,5", true,
        "ATTENZIONE - Verifica a flessione non eseguita per la SEZIONE INFERIORE!", "", 0},
-      {true, "-", false, "ATTENZIONE - Verifica a flessione non eseguita per la SEZIONE SUPERIORE!",
+      {true, "-", false, "NO verifica a flessione SEZIONE SUPERIORE", "-", 12},
+      {true, "", false, "ATTENZIONE - Verifica a flessione non eseguita per la SEZIONE SUPERIORE!",
        "", 0},
   };
   for (const auto& caso : casi) {
