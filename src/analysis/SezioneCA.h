@@ -396,6 +396,9 @@ class SezioneCA : private AcciaiSezione {
   // After PosizioniTrave: whether the bars of the bottom (or top) zone keep
   // the clear spacing, in however many rows.
   bool InterferroTenuto(bool inferiore) const { return inferiore ? InterferroInf : InterferroSup; }
+  // After PosizioniTrave: how many bars of the bottom (or top) zone cannot
+  // be built where their rows put them and are not drawn.
+  int FerriEsclusi(bool inferiore) const;
   // After PosizioniTrave: whether the holders in the stirrup corners stand
   // the clear spacing apart; true without stirrups.
   bool ReggiDistanziati() const;
@@ -415,12 +418,19 @@ class SezioneCA : private AcciaiSezione {
   // the zone starts, across the leaders' slope (see PlottaGruppoFerri).
   void PlottaGruppiFerri(const std::vector<Barra>& gruppi, const std::string& zona, double& y,
                          double passo, double& attacco);
-  void PlottaGruppoFerri(const Barra& gruppo, const std::string& zona, double y,
-                         const std::vector<double>* rientri, double& attacco);
-  // The bars of one group of zone "INF" or "SUP"; rientri: how far in from
-  // the zone's row each bar stands (none: all in it).
-  std::vector<FerroTrave> FerriGruppo(const Barra& gruppo, const std::string& zona,
-                                      const std::vector<double>* rientri);
+  void PlottaGruppoFerri(const std::vector<Barra>& gruppi, std::size_t i, const std::string& zona,
+                         double y, double& attacco);
+  // The bars of the i-th group of a collection of zone "INF" or "SUP", each
+  // as far in from the zone's row as its rows put it, less those left out.
+  std::vector<FerroTrave> FerriGruppo(const std::vector<Barra>& gruppi, std::size_t i,
+                                      const std::string& zona);
+  // Leaves out the bars that cannot be built where their rows put them:
+  // partly outside the concrete, over a bar kept before, or past a bar of
+  // the other zone. The holders stay; then both zones' rows in turn from
+  // their first, a bar of the first row alone, a row further in whole, and
+  // a zone stops at the first such row it cannot keep. A zone with bars
+  // left out lacks the clear spacing too.
+  void EscludeNonCostruibili();
   // The bars of every group of a collection of zone "INF" or "SUP".
   std::vector<FerroTrave> FerriGruppi(const std::vector<Barra>& gruppi, const std::string& zona);
   // The rows further in of the i-th group of a zone's collection, if any.
@@ -460,6 +470,9 @@ class SezioneCA : private AcciaiSezione {
   Vettore<double> PosizioniReggiInf;
   std::vector<std::vector<double>> RientriSup;
   std::vector<std::vector<double>> RientriInf;
+  // Per group and bar of each zone: left out of the drawing.
+  std::vector<std::vector<bool>> EsclusiSup;
+  std::vector<std::vector<bool>> EsclusiInf;
   bool InterferroSup = true;
   bool InterferroInf = true;
   platform::Oggetto* OggettoPlt = nullptr;

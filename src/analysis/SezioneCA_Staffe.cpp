@@ -65,9 +65,10 @@ void SezioneCA::ScriveTitoloProgetto(double x, double y0, double t) const {
   }
 }
 
-void SezioneCA::PlottaGruppoFerri(const Barra& gruppo, const std::string& zona, double y,
-                                  const std::vector<double>* rientri, double& attacco) {
-  const std::vector<FerroTrave> ferri = FerriGruppo(gruppo, zona, rientri);
+void SezioneCA::PlottaGruppoFerri(const std::vector<Barra>& gruppi, std::size_t i,
+                                  const std::string& zona, double y, double& attacco) {
+  const Barra& gruppo = gruppi[i];
+  const std::vector<FerroTrave> ferri = FerriGruppo(gruppi, i, zona);
   for (const FerroTrave& f : ferri) SezFerroInserisci(f.x, f.y, f.Diametro);
 
   const double xEtichetta = b1 / 2.0 + 3 * hTesto;
@@ -102,7 +103,7 @@ void SezioneCA::PlottaGruppoFerri(const Barra& gruppo, const std::string& zona, 
 void SezioneCA::PlottaGruppiFerri(const std::vector<Barra>& gruppi, const std::string& zona,
                                   double& y, double passo, double& attacco) {
   for (std::size_t i = 0; i < gruppi.size(); ++i) {
-    PlottaGruppoFerri(gruppi[i], zona, y, RientriGruppo(gruppi, i, zona), attacco);
+    PlottaGruppoFerri(gruppi, i, zona, y, attacco);
     y += passo;
   }
 }

@@ -82,6 +82,9 @@ float ModelloProgetto::IncidenzaAcciaio(float AsEffettiva, float AsCompressaEff)
 }
 
 void ModelloProgetto::OsservazioniScrive(const std::string& testo) {
+  // A remark already in the box, as a whole line, is not said again.
+  const std::string righe = "\r\n" + Osservazioni + "\r\n";
+  if (righe.find("\r\n" + testo + "\r\n") != std::string::npos) return;
   if (!Osservazioni.empty()) Osservazioni += "\r\n";
   Osservazioni += testo;
 }
