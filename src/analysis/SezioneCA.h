@@ -364,6 +364,13 @@ class SezioneCA : private AcciaiSezione {
     double Diametro = 0;
     double Rientro = 0;
   };
+  // One label of a zone: its group, the group's bars drawn and the one its
+  // leader starts from (none without bars).
+  struct Richiamo {
+    const Barra* Gruppo = nullptr;
+    std::vector<FerroTrave> Ferri;
+    std::size_t Attacco = 0;
+  };
   // The stirrups' widths, the group numbers and the place of every bar; a
   // zone whose rows reach the other zone's bars lacks the spacing too.
   void PosizioniTrave();
@@ -413,13 +420,22 @@ class SezioneCA : private AcciaiSezione {
   // The four lines of the title block.
   std::vector<std::string> TestiTitoloProgetto() const;
   void ScriveTitoloProgetto(double x, double y0, double t) const;
-  // Each group of the collection with its leader and label, the label y
-  // moving by passo; zona "INF" or "SUP". attacco: where the last leader of
-  // the zone starts, across the leaders' slope (see PlottaGruppoFerri).
-  void PlottaGruppiFerri(const std::vector<Barra>& gruppi, const std::string& zona, double& y,
-                         double passo, double& attacco);
-  void PlottaGruppoFerri(const std::vector<Barra>& gruppi, std::size_t i, const std::string& zona,
-                         double y, double& attacco);
+  // Labels 60 mm apart, the first 60 mm below (or above) the section.
+  static constexpr double PassoEtichette = 60;
+  double yEtichetta(bool sup, std::size_t k) const {
+    return sup ? h1 + PassoEtichette * static_cast<double>(k + 1)
+               : -PassoEtichette * static_cast<double>(k + 1);
+  }
+  // The labels of zone "INF" or "SUP" from the section outwards: the
+  // holders (with stirrups), then the bar groups, in collection order, or,
+  // where a leader would cross a nearer one's, by their bars across the
+  // leaders' slope (SezioneCA_Richiami.cpp).
+  std::vector<Richiamo> RichiamiZona(const std::string& zona);
+  // The labels' x: right of the section, far enough for every leader to
+  // reach its label's height at its slope.
+  double xEtichette(const std::vector<Richiamo>& inf, const std::vector<Richiamo>& sup) const;
+  // Each group of zone "INF" or "SUP" with its bars, its leader and its label.
+  void PlottaRichiami(const std::vector<Richiamo>& richiami, bool sup, double xEtichetta) const;
   // The bars of the i-th group of a collection of zone "INF" or "SUP", each
   // as far in from the zone's row as its rows put it, less those left out.
   std::vector<FerroTrave> FerriGruppo(const std::vector<Barra>& gruppi, std::size_t i,

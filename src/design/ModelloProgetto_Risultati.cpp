@@ -147,12 +147,22 @@ std::string ModelloProgetto::AvvisiCostruzione() {
   // Rounded up at the four digits shown: never a width under the least.
   auto base = [](float mm) { return " una base di " + LunghezzaTesto(PerEccesso(mm)) + "."; };
   for (const bool inferiore : {SegnoMomento == 1, SegnoMomento != 1}) {
-    if (UnaFila(BaseArrotondata, inferiore)) continue;
-    const bool tenuto = Trave->InterferroTenuto(inferiore);
-    aggiungi(std::string("Le barre ") + (inferiore ? "inferiori" : "superiori") +
-             (tenuto ? " non stanno in un solo strato: con l'interferro minimo occorre"
-                     : " non hanno l'interferro minimo neppure in più strati: occorre") +
-             base(LarghezzaUnaFila(inferiore)));
+    const std::string zona = inferiore ? "inferiori" : "superiori";
+    if (!UnaFila(BaseArrotondata, inferiore)) {
+      const bool tenuto = Trave->InterferroTenuto(inferiore);
+      aggiungi("Le barre " + zona +
+               (tenuto ? " non stanno in un solo strato: con l'interferro minimo occorre"
+                       : " non hanno l'interferro minimo neppure in più strati: occorre") +
+               base(LarghezzaUnaFila(inferiore)));
+    }
+    TraveCompone();
+    Trave->PosizioniTrave();
+    if (const int fuori = Trave->FerriEsclusi(inferiore); fuori > 0)
+      aggiungi(fuori == 1 ? std::string("1 barra ") + (inferiore ? "inferiore" : "superiore") +
+                                " non si può costruire nella sezione: non è disegnata né contata."
+                          : std::to_string(fuori) + " barre " + zona +
+                                " non si possono costruire nella sezione: non sono disegnate né "
+                                "contate.");
   }
   if (!InBase(BaseArrotondata, [this] { return Trave->ReggiDistanziati(); }))
     aggiungi("I reggistaffe non hanno l'interferro minimo: occorre" + base(LarghezzaReggi()));
