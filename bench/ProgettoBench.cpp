@@ -253,7 +253,7 @@ void ComeDisegnate(benchmark::State& state) {
       platform::FormInMemoria f("ProgettoSezione");
       ModelloProgetto m(f);
       m.OpzioniInizializza();
-      for (int k = 0; k < 2 * 3 * 6 * 2 * 2 * 2; ++k) {
+      for (int k = 0; k < 2 * 3 * 5 * 2 * 2 * 2; ++k) {
         int resto = k;
         auto cifra = [&resto](int quante) {
           const int c = resto % quante;
@@ -261,8 +261,8 @@ void ComeDisegnate(benchmark::State& state) {
           return c;
         };
         const int metodo = cifra(2), fissa = cifra(3);
-        const char* M = std::array{"40", "120", "-250", "500", "900",
-                                   "-1500"}[static_cast<std::size_t>(cifra(6))];
+        const char* M =
+            std::array{"40", "120", "-250", "500", "-1500"}[static_cast<std::size_t>(cifra(5))];
         const char* beta = cifra(2) ? "70" : "0";
         const int bracci = cifra(2) ? 6 : 2, c = cifra(2) ? 40 : 20;
         Stato.DimensioneFissa = fissa;
