@@ -16,8 +16,10 @@
 #include "analysis/Correnti.h"
 #include "analysis/SezioneCA.h"
 #include "design/ModelloProgetto.h"
+#include "drawing/Grafica_Disegno.h"
 #include "platform/FormInMemoria.h"
 #include "platform/MsgBoxScriptato.h"
+#include "platform/SurfaceRegistrata.h"
 
 namespace {
 
@@ -232,11 +234,31 @@ std::string NonCostruibile(ModelloProgetto& m) {
   return "";
 }
 
+// Whether two leaders (colour 8) of the beam's detailing drawing cross, drawn
+// on a picture that records its lines.
+bool RichiamiIncrociati(ModelloProgetto& m) {
+  platform::SurfaceRegistrata video{600, 700};
+  video.Scale();
+  m.Trave->TipoPlottaggio = "CON-STAFFE";
+  m.Trave->PlottaSezione("VIDEO", &video);
+  std::vector<std::vector<double>> richiami;
+  for (const platform::ChiamataSurface& c : video.Chiamate("Line"))
+    if (c.numeri[4] == Grafica::ColoreRgb(8)) richiami.push_back(c.numeri);
+  // Which side of a's line the end k of b lies on.
+  auto lato = [](const std::vector<double>& a, const std::vector<double>& b, int k) {
+    return (a[2] - a[0]) * (b[k + 1] - a[1]) - (a[3] - a[1]) * (b[k] - a[0]);
+  };
+  for (const std::vector<double>& a : richiami)
+    for (const std::vector<double>& b : richiami)
+      if (lato(a, b, 0) * lato(a, b, 2) < 0 && lato(b, a, 0) * lato(b, a, 2) < 0) return true;
+  return false;
+}
+
 // Beams of each code, method and fixed dimension over moments up to those
 // no section of them carries, A's/As, legs and covers, bars of 12 to 16 mm
 // that stand in rows in the narrow ones: each design's beam as drawn can be
-// built, and carries what it was designed for, or its remark says what its
-// bars carry.
+// built, its leaders do not cross, and it carries what it was designed for,
+// or its remark says what its bars carry.
 void ComeDisegnate(benchmark::State& state) {
   using VariabiliPubbliche::Stato;
   int progettate = 0, corrette = 0, escluse = 0;
@@ -280,6 +302,11 @@ void ComeDisegnate(benchmark::State& state) {
         if (const std::string guasto = NonCostruibile(m); !guasto.empty()) {
           std::fprintf(stderr, "%s: normativa %d, metodo %d, fissa %d, M %s, beta %s, %d bracci\n",
                        guasto.c_str(), normativa, metodo, fissa, M, beta, bracci);
+          std::abort();
+        }
+        if (RichiamiIncrociati(m)) {
+          std::fprintf(stderr, "richiami incrociati: normativa %d, metodo %d, fissa %d, M %s\n",
+                       normativa, metodo, fissa, M);
           std::abort();
         }
         escluse += m.Trave->FerriEsclusi(true) + m.Trave->FerriEsclusi(false) > 0;
