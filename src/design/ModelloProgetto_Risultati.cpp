@@ -155,8 +155,7 @@ std::string ModelloProgetto::AvvisiCostruzione() {
                        : " non hanno l'interferro minimo neppure in più strati: occorre") +
                base(LarghezzaUnaFila(inferiore)));
     }
-    TraveCompone();
-    Trave->PosizioniTrave();
+    // The beam is back at the rounded width: its bars left out there.
     if (const int fuori = Trave->FerriEsclusi(inferiore); fuori > 0)
       aggiungi(fuori == 1 ? std::string("1 barra ") + (inferiore ? "inferiore" : "superiore") +
                                 " non si può costruire nella sezione: non è disegnata né contata."
