@@ -16,8 +16,10 @@
 #include "analysis/Correnti.h"
 #include "analysis/SezioneCA.h"
 #include "design/ModelloProgetto.h"
+#include "drawing/Grafica_Disegno.h"
 #include "platform/FormInMemoria.h"
 #include "platform/MsgBoxScriptato.h"
+#include "platform/SurfaceRegistrata.h"
 
 namespace {
 
@@ -178,11 +180,8 @@ std::string Carenza(ModelloProgetto& m) {
   s.yPtoCalcoloM = static_cast<float>(h / 2);
   const double segno = m.SegnoMomento == 1 ? 1 : -1;
   s.Sollecitazioni({0, 0}, {segno * m.AzioneMx[0], segno * m.AzioneMx[1]}, {0, 0});
-  // Bars in one row keep the design of their layer: a hair short where the
-  // holders in the stirrups' bends stand further in than the bars.
-  const bool unaFila = std::none_of(ferri.begin(), ferri.end(),
-                                    [](const SezioneCA::FerroTrave& f) { return f.Rientro > 0; });
-  const double margine = unaFila ? 1E-2 : Stato.TipoVerificaProgetto == 0 ? 1E-3 : 5E-3;
+  // In one row or in rows alike, to the strips' precision.
+  const double margine = Stato.TipoVerificaProgetto == 0 ? 1E-3 : 5E-3;
   char testo[120] = "";
   if (Stato.TipoVerificaProgetto == 0) {
     Stato.TipoVerifica = m.SegnoMomento == 1 ? 0 : 2;
@@ -203,13 +202,66 @@ std::string Carenza(ModelloProgetto& m) {
   return testo;
 }
 
-// Beams of each code, method and fixed dimension over moments, A's/As, legs
-// and covers, bars of 12 to 16 mm that stand in rows in the narrow ones:
-// each design's beam as drawn carries what it was designed for, or its
-// remark says what its bars carry.
+// What no one can build in a designed beam drawn: a bar partly outside
+// b x h, a bar over another (centres closer than the sum of the radii), a
+// bottom bar at or above a top one; or a remark said twice. Empty when none.
+std::string NonCostruibile(ModelloProgetto& m) {
+  using VariabiliPubbliche::Stato;
+  const double b = m.BaseArrotondata, h = m.AltezzaArrotondata;
+  const std::vector<SezioneCA::FerroTrave> ferri = m.Trave->FerriTrave();
+  // The holders of each zone, then the bottom bars drawn, then the top ones.
+  const std::size_t n = Stato.SenzaStaffe ? 0 : static_cast<std::size_t>(Stato.NumeroBracci);
+  const std::size_t inferiori =
+      2 * n + static_cast<std::size_t>(SezioneCA::TotaleBarre(m.Trave->CollInf) -
+                                       m.Trave->FerriEsclusi(true));
+  auto sotto = [&](std::size_t i) { return i < n || (i >= 2 * n && i < inferiori); };
+  for (std::size_t i = 0; i < ferri.size(); ++i) {
+    const SezioneCA::FerroTrave& a = ferri[i];
+    const double r = a.Diametro / 2;
+    if (std::fabs(a.x) + r > b / 2 + 1E-6 || a.y < r - 1E-6 || a.y + r > h + 1E-6)
+      return "barra fuori dal calcestruzzo";
+    for (std::size_t j = i + 1; j < ferri.size(); ++j) {
+      const SezioneCA::FerroTrave& c = ferri[j];
+      if (std::hypot(a.x - c.x, a.y - c.y) < r + c.Diametro / 2 - 1E-6)
+        return "barra sopra un'altra";
+      if (sotto(i) != sotto(j) && (sotto(i) ? a.y >= c.y : a.y <= c.y)) return "file incrociate";
+    }
+  }
+  const std::string righe = "\r\n" + m.RisultatiTesti().txtOsservazioni + "\r\n";
+  for (std::size_t p = 0, q; (q = righe.find("\r\n", p + 2)) != std::string::npos; p = q)
+    if (righe.find(righe.substr(p, q - p + 2), q) != std::string::npos)
+      return "osservazione ripetuta: " + righe.substr(p + 2, q - p - 2);
+  return "";
+}
+
+// Whether two leaders (colour 8) of the beam's detailing drawing cross, drawn
+// on a picture that records its lines.
+bool RichiamiIncrociati(ModelloProgetto& m) {
+  platform::SurfaceRegistrata video{600, 700};
+  video.Scale();
+  m.Trave->TipoPlottaggio = "CON-STAFFE";
+  m.Trave->PlottaSezione("VIDEO", &video);
+  std::vector<std::vector<double>> richiami;
+  for (const platform::ChiamataSurface& c : video.Chiamate("Line"))
+    if (c.numeri[4] == Grafica::ColoreRgb(8)) richiami.push_back(c.numeri);
+  // Which side of a's line the end k of b lies on.
+  auto lato = [](const std::vector<double>& a, const std::vector<double>& b, int k) {
+    return (a[2] - a[0]) * (b[k + 1] - a[1]) - (a[3] - a[1]) * (b[k] - a[0]);
+  };
+  for (const std::vector<double>& a : richiami)
+    for (const std::vector<double>& b : richiami)
+      if (lato(a, b, 0) * lato(a, b, 2) < 0 && lato(b, a, 0) * lato(b, a, 2) < 0) return true;
+  return false;
+}
+
+// Beams of each code, method and fixed dimension over moments up to those
+// no section of them carries, A's/As, legs and covers, bars of 12 to 16 mm
+// that stand in rows in the narrow ones: each design's beam as drawn can be
+// built, its leaders do not cross, and it carries what it was designed for,
+// or its remark says what its bars carry.
 void ComeDisegnate(benchmark::State& state) {
   using VariabiliPubbliche::Stato;
-  int progettate = 0, corrette = 0;
+  int progettate = 0, corrette = 0, escluse = 0;
   for (auto _ : state) {
     for (int normativa = 0; normativa < 2; ++normativa) {
       SezioniBench::MaterialiSlu(200);
@@ -223,7 +275,7 @@ void ComeDisegnate(benchmark::State& state) {
       platform::FormInMemoria f("ProgettoSezione");
       ModelloProgetto m(f);
       m.OpzioniInizializza();
-      for (int k = 0; k < 2 * 3 * 4 * 2 * 2 * 2; ++k) {
+      for (int k = 0; k < 2 * 3 * 5 * 2 * 2 * 2; ++k) {
         int resto = k;
         auto cifra = [&resto](int quante) {
           const int c = resto % quante;
@@ -232,9 +284,9 @@ void ComeDisegnate(benchmark::State& state) {
         };
         const int metodo = cifra(2), fissa = cifra(3);
         const char* M =
-            std::array{"40", "120", "-250", "500"}[static_cast<std::size_t>(cifra(4))];
+            std::array{"40", "120", "-250", "500", "-1500"}[static_cast<std::size_t>(cifra(5))];
         const char* beta = cifra(2) ? "70" : "0";
-        const int bracci = cifra(2) ? 4 : 2, c = cifra(2) ? 40 : 20;
+        const int bracci = cifra(2) ? 6 : 2, c = cifra(2) ? 40 : 20;
         Stato.DimensioneFissa = fissa;
         Caselle(f, metodo, M, "0", 12, 16);
         f.Controllo("txtPro", 1).SetText(beta);
@@ -247,6 +299,17 @@ void ComeDisegnate(benchmark::State& state) {
         m.Osservazioni.clear();
         if (!m.LeggiDati() || !m.Progetta()) continue;
         ++progettate;
+        if (const std::string guasto = NonCostruibile(m); !guasto.empty()) {
+          std::fprintf(stderr, "%s: normativa %d, metodo %d, fissa %d, M %s, beta %s, %d bracci\n",
+                       guasto.c_str(), normativa, metodo, fissa, M, beta, bracci);
+          std::abort();
+        }
+        if (RichiamiIncrociati(m)) {
+          std::fprintf(stderr, "richiami incrociati: normativa %d, metodo %d, fissa %d, M %s\n",
+                       normativa, metodo, fissa, M);
+          std::abort();
+        }
+        escluse += m.Trave->FerriEsclusi(true) + m.Trave->FerriEsclusi(false) > 0;
         const std::string carenza = Carenza(m);
         if (carenza.empty()) {
           ++corrette;
@@ -263,6 +326,7 @@ void ComeDisegnate(benchmark::State& state) {
   }
   state.counters["progettate"] = progettate;
   state.counters["corrette"] = corrette;
+  state.counters["escluse"] = escluse;  // designs with bars left out
 }
 
 // The width a legs' box names, mm: the number after "almeno"; 0 without one.

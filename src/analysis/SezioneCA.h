@@ -364,6 +364,13 @@ class SezioneCA : private AcciaiSezione {
     double Diametro = 0;
     double Rientro = 0;
   };
+  // One label of a zone: its group, the group's bars drawn and the one its
+  // leader starts from (none without bars).
+  struct Richiamo {
+    const Barra* Gruppo = nullptr;
+    std::vector<FerroTrave> Ferri;
+    std::size_t Attacco = 0;
+  };
   // The stirrups' widths, the group numbers and the place of every bar; a
   // zone whose rows reach the other zone's bars lacks the spacing too.
   void PosizioniTrave();
@@ -396,6 +403,9 @@ class SezioneCA : private AcciaiSezione {
   // After PosizioniTrave: whether the bars of the bottom (or top) zone keep
   // the clear spacing, in however many rows.
   bool InterferroTenuto(bool inferiore) const { return inferiore ? InterferroInf : InterferroSup; }
+  // After PosizioniTrave: how many bars of the bottom (or top) zone cannot
+  // be built where their rows put them and are not drawn.
+  int FerriEsclusi(bool inferiore) const;
   // After PosizioniTrave: whether the holders in the stirrup corners stand
   // the clear spacing apart; true without stirrups.
   bool ReggiDistanziati() const;
@@ -410,17 +420,33 @@ class SezioneCA : private AcciaiSezione {
   // The four lines of the title block.
   std::vector<std::string> TestiTitoloProgetto() const;
   void ScriveTitoloProgetto(double x, double y0, double t) const;
-  // Each group of the collection with its leader and label, the label y
-  // moving by passo; zona "INF" or "SUP". attacco: where the last leader of
-  // the zone starts, across the leaders' slope (see PlottaGruppoFerri).
-  void PlottaGruppiFerri(const std::vector<Barra>& gruppi, const std::string& zona, double& y,
-                         double passo, double& attacco);
-  void PlottaGruppoFerri(const Barra& gruppo, const std::string& zona, double y,
-                         const std::vector<double>* rientri, double& attacco);
-  // The bars of one group of zone "INF" or "SUP"; rientri: how far in from
-  // the zone's row each bar stands (none: all in it).
-  std::vector<FerroTrave> FerriGruppo(const Barra& gruppo, const std::string& zona,
-                                      const std::vector<double>* rientri);
+  // Labels 60 mm apart, the first 60 mm below (or above) the section.
+  static constexpr double PassoEtichette = 60;
+  double yEtichetta(bool sup, std::size_t k) const {
+    return sup ? h1 + PassoEtichette * static_cast<double>(k + 1)
+               : -PassoEtichette * static_cast<double>(k + 1);
+  }
+  // The labels of zone "INF" or "SUP" from the section outwards: the
+  // holders (with stirrups), then the bar groups, in collection order, or,
+  // where a leader would cross a nearer one's, by their bars across the
+  // leaders' slope (SezioneCA_Richiami.cpp).
+  std::vector<Richiamo> RichiamiZona(const std::string& zona);
+  // The labels' x: right of the section, far enough for every leader to
+  // reach its label's height at its slope.
+  double xEtichette(const std::vector<Richiamo>& inf, const std::vector<Richiamo>& sup) const;
+  // Each group of zone "INF" or "SUP" with its bars, its leader and its label.
+  void PlottaRichiami(const std::vector<Richiamo>& richiami, bool sup, double xEtichetta) const;
+  // The bars of the i-th group of a collection of zone "INF" or "SUP", each
+  // as far in from the zone's row as its rows put it, less those left out.
+  std::vector<FerroTrave> FerriGruppo(const std::vector<Barra>& gruppi, std::size_t i,
+                                      const std::string& zona);
+  // Leaves out the bars that cannot be built where their rows put them:
+  // partly outside the concrete, over a bar kept before, or past a bar of
+  // the other zone. The holders stay; then both zones' rows in turn from
+  // their first, a bar of the first row alone, a row further in whole, and
+  // a zone stops at the first such row it cannot keep. A zone with bars
+  // left out lacks the clear spacing too.
+  void EscludeNonCostruibili();
   // The bars of every group of a collection of zone "INF" or "SUP".
   std::vector<FerroTrave> FerriGruppi(const std::vector<Barra>& gruppi, const std::string& zona);
   // The rows further in of the i-th group of a zone's collection, if any.
@@ -460,6 +486,9 @@ class SezioneCA : private AcciaiSezione {
   Vettore<double> PosizioniReggiInf;
   std::vector<std::vector<double>> RientriSup;
   std::vector<std::vector<double>> RientriInf;
+  // Per group and bar of each zone: left out of the drawing.
+  std::vector<std::vector<bool>> EsclusiSup;
+  std::vector<std::vector<bool>> EsclusiInf;
   bool InterferroSup = true;
   bool InterferroInf = true;
   platform::Oggetto* OggettoPlt = nullptr;

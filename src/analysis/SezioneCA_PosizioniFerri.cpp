@@ -213,6 +213,8 @@ Vettore<double> SezioneCA::PosizioniBarra(Vettore<double>& libere, int& f, const
 }
 
 void SezioneCA::PosizioniTrave() {
+  EsclusiInf.clear();
+  EsclusiSup.clear();
   float offset = 0;
   StaffeCamp().LarghezzeStaffeCalcola(offset);
   NumeraGruppi();
@@ -242,14 +244,14 @@ void SezioneCA::PosizioniTrave() {
   }
   for (const FerroTrave& a : sup)
     for (const FerroTrave& b : reggiInf) InterferroSup &= !vicini(a, b);
+  EscludeNonCostruibili();
 }
 
 std::vector<SezioneCA::FerroTrave> SezioneCA::FerriGruppi(const std::vector<Barra>& gruppi,
                                                           const std::string& zona) {
   std::vector<FerroTrave> ferri;
   for (std::size_t i = 0; i < gruppi.size(); ++i) {
-    const std::vector<FerroTrave> gruppo =
-        FerriGruppo(gruppi[i], zona, RientriGruppo(gruppi, i, zona));
+    const std::vector<FerroTrave> gruppo = FerriGruppo(gruppi, i, zona);
     ferri.insert(ferri.end(), gruppo.begin(), gruppo.end());
   }
   return ferri;
@@ -269,9 +271,14 @@ std::vector<SezioneCA::FerroTrave> SezioneCA::FerriTrave() {
   return ferri;
 }
 
-std::vector<SezioneCA::FerroTrave> SezioneCA::FerriGruppo(const Barra& gruppo,
-                                                         const std::string& zona,
-                                                         const std::vector<double>* rientri) {
+std::vector<SezioneCA::FerroTrave> SezioneCA::FerriGruppo(const std::vector<Barra>& gruppi,
+                                                         std::size_t i, const std::string& zona) {
+  const Barra& gruppo = gruppi[i];
+  const std::vector<double>* rientri = RientriGruppo(gruppi, i, zona);
+  const auto& esclusiZona = zona == "SUP" ? EsclusiSup : EsclusiInf;
+  const bool ferri = gruppo.Tipo == "FERRI-SUP" || gruppo.Tipo == "FERRI-INF";
+  const std::vector<bool>* esclusi =
+      ferri && i < esclusiZona.size() ? &esclusiZona[i] : nullptr;
   Staffe& staffe = StaffeCamp();
   // Bar centres touching the stirrup, or at the cover without stirrups.
   const double copriferro = Stato.CopriferroProgetto + gruppo.Diametro / 2;
@@ -291,15 +298,18 @@ std::vector<SezioneCA::FerroTrave> SezioneCA::FerriGruppo(const Barra& gruppo,
   }
   // A zone its stirrups cannot share out leaves its bars without a place.
   const int n = std::min<int>(gruppo.nBarre, x.Conta());
-  std::vector<FerroTrave> ferri;
+  std::vector<FerroTrave> barre;
   for (int k = 1; k <= n; ++k) {
     // Rows further in: up from the bottom, down from the top.
     const bool dentro = rientri && k <= static_cast<int>(rientri->size());
     const double rientro = dentro ? (*rientri)[static_cast<std::size_t>(k - 1)] : 0;
-    ferri.push_back(
+    if (esclusi && k <= static_cast<int>(esclusi->size()) &&
+        (*esclusi)[static_cast<std::size_t>(k - 1)])
+      continue;
+    barre.push_back(
         {x(x.Lb() + k - 1), sup ? yFerro - rientro : yFerro + rientro, gruppo.Diametro, rientro});
   }
-  return ferri;
+  return barre;
 }
 
 const std::vector<double>* SezioneCA::RientriGruppo(const std::vector<Barra>& gruppi,

@@ -3,9 +3,6 @@
 // stirrups drawn apart, all in the frame of the designed b1 x h1 rectangle
 // and fitted whole on the device.
 #include <algorithm>
-#include <cmath>
-#include <limits>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -18,8 +15,6 @@
 using VariabiliPubbliche::Stato;
 
 namespace {
-
-constexpr double PassoEtichette = 60;
 
 // Groups that get a label in one zone.
 int GruppiEtichettati(const std::vector<Barra>& ferri, const std::vector<Barra>& reggi) {
@@ -65,48 +60,6 @@ void SezioneCA::ScriveTitoloProgetto(double x, double y0, double t) const {
   }
 }
 
-void SezioneCA::PlottaGruppoFerri(const Barra& gruppo, const std::string& zona, double y,
-                                  const std::vector<double>* rientri, double& attacco) {
-  const std::vector<FerroTrave> ferri = FerriGruppo(gruppo, zona, rientri);
-  for (const FerroTrave& f : ferri) SezFerroInserisci(f.x, f.y, f.Diametro);
-
-  const double xEtichetta = b1 / 2.0 + 3 * hTesto;
-  if (!ferri.empty()) {
-    // From one of the group's bars at 60 degrees to the label's height, then
-    // across to the label. The leaders run parallel, so one crosses the
-    // horizontal of a nearer label's leader only when its bar lies further
-    // across the slope than that leader's: the bar taken is the furthest
-    // across that is not, or the least far when every bar is.
-    const double pendenza = std::tan(std::numbers::pi / 3);
-    const double verso = zona == "SUP" ? 1 : -1;
-    auto attraverso = [&](const FerroTrave& f) { return f.x - verso * f.y / pendenza; };
-    const FerroTrave* scelto = nullptr;
-    for (const FerroTrave& f : ferri)
-      if (attraverso(f) <= attacco + 1E-6 && (!scelto || attraverso(f) > attraverso(*scelto)))
-        scelto = &f;
-    if (!scelto)
-      scelto = &*std::min_element(ferri.begin(), ferri.end(), [&](const auto& a, const auto& b) {
-        return attraverso(a) < attraverso(b);
-      });
-    attacco = attraverso(*scelto);
-    const double yFerro = scelto->y, xFerro = scelto->x;
-    const double xGomito = std::min(xFerro + std::fabs(y - yFerro) / pendenza, xEtichetta);
-    Grafica::ImpostaColore(8);
-    Grafica::PlottaLinea(xFerro, yFerro, xGomito, y, 1);
-    Grafica::PlottaLinea(xGomito, y, xEtichetta, y, 1);
-  }
-  Grafica::ImpostaColore(1);
-  Grafica::PlottaTesto(xEtichetta, y, hTesto, EtichettaGruppo(gruppo), 1);
-}
-
-void SezioneCA::PlottaGruppiFerri(const std::vector<Barra>& gruppi, const std::string& zona,
-                                  double& y, double passo, double& attacco) {
-  for (std::size_t i = 0; i < gruppi.size(); ++i) {
-    PlottaGruppoFerri(gruppi[i], zona, y, RientriGruppo(gruppi, i, zona), attacco);
-    y += passo;
-  }
-}
-
 void SezioneCA::PlottaSezioneStaffe() {
   hTesto = 40;
   const bool staffe = !Stato.SenzaStaffe;
@@ -118,12 +71,13 @@ void SezioneCA::PlottaSezioneStaffe() {
   const int nInf = GruppiEtichettati(CollInf, CollReggiInf);
   const int nSup = GruppiEtichettati(CollSup, CollReggiSup);
   const double yTitolo = h1 + PassoEtichette * (nSup + 2);
-  const double xEtichette = b1 / 2.0 + 3 * hTesto;
+  const std::vector<Richiamo> inf = RichiamiZona("INF"), sup = RichiamiZona("SUP");
+  const double xEtichetta = xEtichette(inf, sup);
   double xMin = -b1 / 2.0, xMax = b1 / 2.0 + 400;
   double yMin = -PassoEtichette * (nInf + 1), yMax = h1 + PassoEtichette * (nSup + 4);
   for (const std::vector<Barra>* gruppi : {&CollInf, &CollSup, &CollReggiInf, &CollReggiSup})
     for (const Barra& b : *gruppi)
-      xMax = std::max(xMax, xEtichette + Grafica::LarghezzaTesto(EtichettaGruppo(b), hTesto));
+      xMax = std::max(xMax, xEtichetta + Grafica::LarghezzaTesto(EtichettaGruppo(b), hTesto));
   for (const std::string& riga : TestiTitoloProgetto())
     xMax = std::max(xMax, -b1 / 2.0 + Grafica::LarghezzaTesto(riga, hTesto));
   yMax = std::max(yMax, yTitolo + 6 * hTesto);
@@ -153,13 +107,8 @@ void SezioneCA::PlottaSezioneStaffe() {
   Grafica::PlottaPoligonale(4, xc, yc, 1);
   Grafica::ImpostaSpessoreLinea(1);
 
-  double y = -PassoEtichette, attacco = std::numeric_limits<double>::infinity();
-  if (staffe) PlottaGruppiFerri(CollReggiInf, "INF", y, -PassoEtichette, attacco);
-  PlottaGruppiFerri(CollInf, "INF", y, -PassoEtichette, attacco);
-  y = h1 + PassoEtichette;
-  attacco = std::numeric_limits<double>::infinity();
-  if (staffe) PlottaGruppiFerri(CollReggiSup, "SUP", y, PassoEtichette, attacco);
-  PlottaGruppiFerri(CollSup, "SUP", y, PassoEtichette, attacco);
+  PlottaRichiami(inf, false, xEtichetta);
+  PlottaRichiami(sup, true, xEtichetta);
   ScriveTitoloProgetto(-b1 / 2.0, yTitolo, hTesto);
 
   if (staffe) {

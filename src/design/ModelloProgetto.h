@@ -211,13 +211,13 @@ class ModelloProgetto : public Matematica::Equazione {
   // the smaller of the allowable stresses over the stresses; testo, when
   // given, says what the bars drawn carry beside what was asked.
   double PortataDisegnata(std::string* testo = nullptr);
-  // Where the bars drawn in rows, or not mirrored in "Metodo n", do not
-  // carry the design, it is designed again with the tension steel further
-  // in, at its rows' centroid and beyond, until they do; the best design
-  // found otherwise, with a remark on what its bars carry. Bars in one row
-  // keep their design, the remark only when more than 1 % short. The
-  // remarks start again from osservazioni at every design. False when even
-  // that can no more be designed again.
+  // Where the bars drawn, in one row or in rows, fall short of the design
+  // by more than the searches' tolerance, it is designed again with the
+  // tension steel further in, at its rows' centroid and beyond, until they
+  // carry it, never at a round whose bars do not all fit; otherwise the
+  // best design found, at worst the first, with a remark on what its bars
+  // drawn carry. The remarks start again from osservazioni at every design.
+  // False when even that can no more be designed again.
   bool ProgettaComeDisegnata(const std::string& osservazioni);
   // From a design at RientroTeso that carries as drawn back to the least
   // rientro above corto, the last that does not, at which porta(rientro), the
@@ -393,6 +393,7 @@ class ModelloProgetto : public Matematica::Equazione {
   static bool SottoMinima(double b, float minima);
   // Steel per cubic metre of concrete, kg/m3, stirrups included.
   float IncidenzaAcciaio(float AsEffettiva, float AsCompressaEff);
+  // Appends a line, unless the same remark is already there.
   void OsservazioniScrive(const std::string& testo);
   // With azzera the notice may come again; otherwise, under NTC, tells once
   // that the allowable-stress shear follows DM 1996.

@@ -1,7 +1,7 @@
 // The design as drawn: the beam with every bar where the drawing puts it
 // must carry the moment (ultimate limit state) or keep the allowable
-// stresses ("Metodo n"); bars in rows further in are designed at their own
-// lever arm.
+// stresses ("Metodo n"); bars further in than designed, in one row or in
+// rows, are designed at their own lever arm.
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -20,10 +20,8 @@ using VariabiliPubbliche::Stato;
 
 namespace {
 
-// Short of the design by no more than the searches' own tolerance; bars in
-// one row, designed in their layer, by no more than 1 %.
+// Short of the design by no more than the searches' own tolerance.
 constexpr double Tolleranza = 2E-4;
-constexpr double TolleranzaUnaFila = 1E-2;
 constexpr int MaxGiri = 12;
 
 struct Punto {
@@ -117,16 +115,6 @@ Tensioni TensioniFessurata(double b, double h, const std::vector<SezioneCA::Ferr
 
 std::string Cifre(double x, const char* schema) { return Formattazione::Formato(x, schema); }
 
-// Whether every bar drawn has its mirror about the axis of the section.
-bool Simmetriche(const std::vector<SezioneCA::FerroTrave>& ferri) {
-  return std::all_of(ferri.begin(), ferri.end(), [&ferri](const SezioneCA::FerroTrave& f) {
-    return std::any_of(ferri.begin(), ferri.end(), [&f](const SezioneCA::FerroTrave& g) {
-      return std::fabs(g.x + f.x) < 1E-6 && std::fabs(g.y - f.y) < 1E-6 &&
-             g.Diametro == f.Diametro;
-    });
-  });
-}
-
 }  // namespace
 
 double ModelloProgetto::PortataDisegnata(std::string* testo) {
@@ -180,16 +168,17 @@ bool ModelloProgetto::ProgettaComeDisegnata(const std::string& osservazioni) {
     PortataDisegnata(&testo);
     OsservazioniScrive(testo + ": aumentare le dimensioni della sezione.");
   };
-  // Bars in one row keep the design of their layer, unless, not mirrored,
-  // they tilt the neutral axis of "Metodo n".
-  bool piuFile = false;
-  StratiEffettivi(&piuFile);
-  if (!piuFile && (Stato.TipoVerificaProgetto == 0 || Simmetriche(Trave->FerriTrave()))) {
-    if (PortataDisegnata() < 1 - TolleranzaUnaFila) scrive();
-    return true;
-  }
   double portata = PortataDisegnata();
   if (portata >= 1 - Tolleranza) return true;
+  // Bars left out where they do not fit: more steel further in fits less.
+  auto costruibili = [this] {
+    StratiEffettivi();
+    return Trave->FerriEsclusi(true) + Trave->FerriEsclusi(false) == 0;
+  };
+  if (!costruibili()) {
+    scrive();
+    return true;
+  }
   float migliore = RientroTeso;
   double portataMigliore = portata;
   // Designed again at DistanzaTesa(), quietly: the boxes were said by the
@@ -214,7 +203,8 @@ bool ModelloProgetto::ProgettaComeDisegnata(const std::string& osservazioni) {
   const bool distanziateAllInizio = distanziate();
   // Whether the design at rientro carries as drawn.
   auto porta = [&](float rientro) {
-    if (!progetta(rientro) || (distanziateAllInizio && !distanziate())) return 0.0;
+    if (!progetta(rientro) || !costruibili() || (distanziateAllInizio && !distanziate()))
+      return 0.0;
     return PortataDisegnata();
   };
   float corto = RientroTeso;  // the last that falls short

@@ -82,6 +82,9 @@ float ModelloProgetto::IncidenzaAcciaio(float AsEffettiva, float AsCompressaEff)
 }
 
 void ModelloProgetto::OsservazioniScrive(const std::string& testo) {
+  // A remark already in the box, as a whole line, is not said again.
+  const std::string righe = "\r\n" + Osservazioni + "\r\n";
+  if (righe.find("\r\n" + testo + "\r\n") != std::string::npos) return;
   if (!Osservazioni.empty()) Osservazioni += "\r\n";
   Osservazioni += testo;
 }
@@ -144,12 +147,21 @@ std::string ModelloProgetto::AvvisiCostruzione() {
   // Rounded up at the four digits shown: never a width under the least.
   auto base = [](float mm) { return " una base di " + LunghezzaTesto(PerEccesso(mm)) + "."; };
   for (const bool inferiore : {SegnoMomento == 1, SegnoMomento != 1}) {
-    if (UnaFila(BaseArrotondata, inferiore)) continue;
-    const bool tenuto = Trave->InterferroTenuto(inferiore);
-    aggiungi(std::string("Le barre ") + (inferiore ? "inferiori" : "superiori") +
-             (tenuto ? " non stanno in un solo strato: con l'interferro minimo occorre"
-                     : " non hanno l'interferro minimo neppure in più strati: occorre") +
-             base(LarghezzaUnaFila(inferiore)));
+    const std::string zona = inferiore ? "inferiori" : "superiori";
+    if (!UnaFila(BaseArrotondata, inferiore)) {
+      const bool tenuto = Trave->InterferroTenuto(inferiore);
+      aggiungi("Le barre " + zona +
+               (tenuto ? " non stanno in un solo strato: con l'interferro minimo occorre"
+                       : " non hanno l'interferro minimo neppure in più strati: occorre") +
+               base(LarghezzaUnaFila(inferiore)));
+    }
+    // The beam is back at the rounded width: its bars left out there.
+    if (const int fuori = Trave->FerriEsclusi(inferiore); fuori > 0)
+      aggiungi(fuori == 1 ? std::string("1 barra ") + (inferiore ? "inferiore" : "superiore") +
+                                " non si può costruire nella sezione: non è disegnata né contata."
+                          : std::to_string(fuori) + " barre " + zona +
+                                " non si possono costruire nella sezione: non sono disegnate né "
+                                "contate.");
   }
   if (!InBase(BaseArrotondata, [this] { return Trave->ReggiDistanziati(); }))
     aggiungi("I reggistaffe non hanno l'interferro minimo: occorre" + base(LarghezzaReggi()));

@@ -19,6 +19,9 @@ platform::Surface* SuperficieDisegno(const std::string& dispositivo, platform::O
   return s;
 }
 
+// The font size at which a text's height is measured.
+constexpr double PuntiMisura = 200;
+
 platform::Colore ColoreSchermo() { return static_cast<platform::Colore>(Stato.ColoreCorrente); }
 
 float Ascissa(const VettoreNumeri& x, int i) { return static_cast<float>(x(i).valore); }
@@ -74,9 +77,13 @@ bool TestoSchermo(float x, float y, float altezza, const std::string& testo,
   s->SetCurrentX(x);
   s->SetCurrentY(y);
   if (Stato.TestoVideo) {
+    // Measured at a large size, where the font's whole pixels weigh nothing:
+    // texts of one height get one size, whatever size the text before left.
     // A text of no height, or a font that measures nothing, keeps the size it has.
-    const double punti = s->FontSize() * altezza / std::fabs(s->TextHeight(testo));
-    if (std::isfinite(punti) && punti > 0) s->SetFontSize(punti);
+    const double dimensione = s->FontSize();
+    s->SetFontSize(PuntiMisura);
+    const double punti = PuntiMisura * altezza / std::fabs(s->TextHeight(testo));
+    s->SetFontSize(std::isfinite(punti) && punti > 0 ? punti : dimensione);
   }
   s->Print(testo);
   s->SetForeColor(prima);

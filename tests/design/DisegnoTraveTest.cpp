@@ -24,6 +24,8 @@
 #include "platform/Stampante.h"
 #include "platform/SurfaceRegistrata.h"
 #include "platform/MsgBoxScriptato.h"
+#include "platform/qt/SurfaceImmagineQt.h"
+#include "platform_qt/AppQt.h"
 
 using VariabiliPubbliche::Stato;
 
@@ -107,26 +109,38 @@ TEST_F(DisegnoTrave, BarsHoldersAndOutlineInTheBeamsFrame) {
   EXPECT_EQ(Chiamate("Cerchio").size(), 4u + 4u + 5u + 2u);
 }
 
-TEST_F(DisegnoTrave, LeadersAndLabelsNumberTheGroups) {
+class Richiami : public DisegnoTrave, public ::testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(DueTravi, Richiami, ::testing::Values(0, 1));
+// Then the example, 29.08 cm: the 18 at 73.5 + 37 / tan 60 = 94.9 across the slope, the 16 at
+// -73.5 + 36 / tan 60 = -52.7: the 18's leader crossed the 16's below it, its label goes above.
+TEST_P(Richiami, LeadersAndLabelsNumberTheGroups) {
+  if (GetParam() == 1) {
+    s->b1 = 290.8f;
+    s->CollInf = {Gruppo(1, 16, "FERRI-INF"), Gruppo(1, 18, "FERRI-INF")};
+  }
   Disegna();
   // Bottom holders, top holders, bottom bars, top bars; labels 120 mm right
   // of the section, 60 apart below it and above it.
   const struct {
     const char* testo;
     double y;
-  } attesi[] = {{" P.1 4Ø12", -60}, {" P.3 1Ø20", -120}, {" P.4 4Ø16", -180},
-                {" P.2 4Ø12", 560}, {" P.5 2Ø12", 620}};
-  for (const auto& a : attesi) {
+  } attesi[2][5] = {{{" P.1 4Ø12", -60}, {" P.3 1Ø20", -120}, {" P.4 4Ø16", -180},
+                     {" P.2 4Ø12", 560}, {" P.5 2Ø12", 620}},
+                    {{" P.1 4Ø12", -60}, {" P.4 1Ø18", -120}, {" P.3 1Ø16", -180},
+                     {" P.2 4Ø12", 560}, {" P.5 2Ø12", 620}}};
+  const double xEtichette = s->b1 / 2 + 120;
+  for (const auto& a : attesi[GetParam()]) {
     const ChiamataEsterna* t = Testo(a.testo);
     ASSERT_NE(t, nullptr) << a.testo;
-    EXPECT_DOUBLE_EQ(t->numeri[0].valore, 270);
+    EXPECT_NEAR(t->numeri[0].valore, xEtichette, 1e-4);
     EXPECT_DOUBLE_EQ(t->numeri[1].valore, a.y);
     EXPECT_DOUBLE_EQ(t->numeri[2].valore, 40);
     EXPECT_EQ(t->colore, 1);
     // Its leader ends at the label, in colour 8.
     bool leader = false;
     for (const ChiamataEsterna* l : Chiamate("Linea"))
-      leader |= l->colore == 8 && l->numeri[2].valore == 270 && l->numeri[3].valore == a.y;
+      leader |= l->colore == 8 && std::fabs(l->numeri[2].valore - xEtichette) < 1e-4 &&
+                l->numeri[3].valore == a.y;
     EXPECT_TRUE(leader) << a.testo;
   }
   // No leader crosses another. The bottom bars' right-hand 16 at (85, 36)
@@ -241,6 +255,22 @@ TEST_F(DisegnoTrave, LabelsTitleAndExplodedViewFitTheScreenAndThePaper) {
   TuttoNellaFinestra(carta);
   // Texts are drawn at their drawing height, and the switch is put back.
   EXPECT_FALSE(Grafica::Stato.TestoVideo);
+}
+
+// Every text 40 tall, one font size on screen (sized from the one before, labels had two).
+TEST_F(DisegnoTrave, EveryLabelOneSizeOnScreen) {
+  AppQt();
+  struct Video : platform::SurfaceImmagineQt {
+    using SurfaceImmagineQt::SurfaceImmagineQt;
+    void Print(const std::string& testo) override {
+      dimensioni.insert(FontSize());
+      SurfaceImmagineQt::Print(testo);
+    }
+    std::set<double> dimensioni;
+  } video{600, 700};
+  video.Scale();
+  s->PlottaSezione("VIDEO", &video);
+  EXPECT_EQ(video.dimensioni.size(), 1u);
 }
 
 TEST(PosizioniStandard, BarsShareTheGapsBetweenTheLegs) {

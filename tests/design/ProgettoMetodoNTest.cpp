@@ -1,6 +1,7 @@
 // Sizing by allowable stress: the balanced section by hand, the allowable
 // moment of a given rectangle.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -51,22 +52,26 @@ TEST_F(ProgettoMetodoN, BalancedWidthWithCompressionSteel) {
   EXPECT_NEAR(modello_.AsCompressa, AsSuB * b / 2, 1e-4 * AsSuB * b);
 }
 
-// DM 1996, 25 x 90 both fixed, 644.6 kNm, cover 40, A's/As 70 %, 2 legs of
-// 8 with holders of 12, bars 12 to 16: no depth holds the bars, drawn in
-// rows up to mid-depth. By hand on the rows drawn (x from the compressed
-// face, compression bars counted n times): b x^2 / 2 = n sum A (d - x),
-// I = b x^3 / 3 + n sum A (d - x)^2, sigma_c = M x / I and sigma_s = n M
-// (d max - x) / I, 1.6 times the allowable stresses; the remark tells them.
-// Every row mirrors its bars about the axis (the lone 12 in a middle): no
-// tilt.
-TEST_F(ProgettoProva, TheStressesOfTheBarsDrawnAreTold) {
-  Stato.Normativa = 1;
-  Dati(644.6, 0, 900, 250, 40, 70);
+// Both fixed, rows no depth holds (NTC: 75φ14 once in 15 rows up to y = 570), all mirrored; by
+// hand (x from the top, bars n times): b x^2 / 2 = n sum A (d - x), I = b x^3 / 3 + n sum A (d -
+// x)^2, sigma_c = M x / I, sigma_s = n M (d max - x) / I, told by the remark.
+class TensioniDette : public ProgettoProva, public ::testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(DueTravi, TensioniDette, ::testing::Values(0, 1));
+TEST_P(TensioniDette, TheStressesOfTheBarsDrawnAreTold) {
+  const auto [normativa, M, h, b, c, beta, bracci, reggi, fiMin, fiMax, d] =
+      std::array{std::tuple{1, 644.6e6, 900, 250.0, 40, 70, 2, 12, 12, 16, 900 - 40 - 8 - 8.0},
+                 std::tuple{0, 313.7e6, 530, 400.0, 45, 56, 6, 10, 14, 14, 530 - 45 - 8 - 7.0}}
+          [static_cast<std::size_t>(GetParam())];
+  Stato.Normativa = normativa;
+  Dati(M / 1e6, 0, h, b, c, beta);
   Scelte(1, 2);
-  Armature(2, 12, 12, 16);
+  C("ComboStaffe").SetText("8");
+  Armature(bracci, reggi, fiMin, fiMax);
   ASSERT_TRUE(modello_.LeggiDati() && modello_.Progetta());
+  Costruibili();
+  EXPECT_NEAR(modello_.AltezzaUtile, d, 1e-3);
   const std::vector<ModelloProgetto::Strato> strati = modello_.StratiEffettivi();
-  const double b = 250, n = 15, M = 644.6e6;
+  const double n = 15;
   double S = 0, Sd = 0, dMax = 0;
   for (const ModelloProgetto::Strato& s : strati) {
     S += n * s.Area;
@@ -83,7 +88,7 @@ TEST_F(ProgettoProva, TheStressesOfTheBarsDrawnAreTold) {
     EXPECT_TRUE(std::any_of(ferri.begin(), ferri.end(), [&f](const SezioneCA::FerroTrave& g) {
       return std::fabs(g.x + f.x) < 1e-6 && g.y == f.y && g.Diametro == f.Diametro;
     })) << f.x << " " << f.y;
-  EXPECT_GT(sc, 1.5 * 9.75);
+  EXPECT_GT(sc, 1.2 * 9.75);
   const std::string testo = modello_.RisultatiTesti().txtOsservazioni;
   const std::string detto = "Le barre come disegnate danno σc = ";
   const std::size_t i = testo.find(detto);

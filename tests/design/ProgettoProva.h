@@ -3,9 +3,11 @@
 // NTC (fcd = 0.85 * 25 / 1.5, fyd = 391.3, Es = 200000) and lengths in mm.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "analysis/SluProva.h"
+#include "analysis/SezioneCA.h"
 #include "design/ModelloProgetto.h"
 #include "platform/FormInMemoria.h"
 
@@ -69,6 +71,38 @@ class ProgettoProva : public ::testing::Test {
       C(std::string("chk") + zona, 0).SetValue(1);
       C(std::string("combo") + zona, 0).SetText(std::to_string(diametro));
       C(std::string("txtNf") + (zona + 1), 0).SetText("0");
+    }
+  }
+
+  // By hand on rows of bars (from the top): eps_cu = 0.0035 on top, rows at Es eps within +-fyd,
+  // alfa fcd b x + sum A sigma = 0 (compression positive) by bisection on x; MRd about mid-depth.
+  static double MRdFile(const std::vector<ModelloProgetto::Strato>& strati, double b, double h,
+                        double fcd) {
+    double basso = 1, alto = h, M = 0;
+    for (int i = 0; i <= 60; ++i) {
+      const double x = i < 60 ? (basso + alto) / 2 : basso;
+      double N = alfa * fcd * b * x;
+      M = N * (h / 2 - beta * x);
+      for (const ModelloProgetto::Strato& s : strati) {
+        const double F = s.Area * std::clamp(700 * (x - s.Distanza) / x, -fyd, fyd);
+        N += F;
+        M += F * (h / 2 - s.Distanza);
+      }
+      (N > 0 ? alto : basso) = x;
+    }
+    return M;
+  }
+
+  // Every bar drawn inside b x h, none over another (centres closer than the sum of the radii).
+  void Costruibili() {
+    const std::vector<SezioneCA::FerroTrave> f = modello_.Trave->FerriTrave();
+    const double b = modello_.BaseArrotondata, h = modello_.AltezzaArrotondata;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+      const double r = f[i].Diametro / 2;
+      EXPECT_TRUE(std::fabs(f[i].x) + r <= b / 2 + 1e-6 && f[i].y >= r - 1e-6 &&
+                  f[i].y + r <= h + 1e-6);
+      for (std::size_t j = i + 1; j < f.size(); ++j)
+        EXPECT_GE(std::hypot(f[i].x - f[j].x, f[i].y - f[j].y), r + f[j].Diametro / 2 - 1e-6);
     }
   }
 

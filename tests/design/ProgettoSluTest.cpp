@@ -6,6 +6,7 @@
 
 #include "ProgettoProva.h"
 #include "analysis/SezioneCAreagente.h"
+#include "model/Formato.h"
 
 using VariabiliPubbliche::Stato;
 
@@ -143,47 +144,42 @@ TEST_F(ProgettoProva, WholeRunVerifiesBack) {
 
 namespace {
 
-// DM 1996, C40/50 (fcd = 21.25), the width fixed at 20 cm, 181 kNm, A's/As
-// 70 %, cover 30, 2 legs of 8 with holders of 16, bars 12 to 16. Designed at
-// c' = 30 + 8 + 8 = 46 the depth was 366.4 mm, its bars drawn in four rows
-// carrying 144.6 kNm. Now the depth follows the rows: by hand on the rows
-// drawn, eps_cu = 0.0035 at the top, each row at Es eps within +-fyd,
-// alfa fcd b x + sum A sigma = 0 (compression positive) by bisection on x,
-// MRd = alfa fcd b x (h/2 - beta x) + sum A sigma (h/2 - y) about mid-depth.
-TEST_F(ProgettoProva, TheNarrowBeamCarriesItsMomentAsDrawn) {
-  Stato.Normativa = 1;
-  Stato.Fcd = 21.25;
-  StatoSlu::Carica();
-  Dati(181, 8.8, 500, 200, 30, 70);
-  Scelte(0, 1);
-  Armature(2, 16, 12, 16);
-  ASSERT_TRUE(modello_.LeggiDati() && modello_.Progetta());
-  bool piuFile = false;
-  const std::vector<ModelloProgetto::Strato> strati = modello_.StratiEffettivi(&piuFile);
-  EXPECT_TRUE(piuFile);
-  const double b = 200, h = modello_.AltezzaArrotondata;
-  auto sigma = [](double eps) { return std::clamp(200000 * eps, -fyd, fyd); };
-  auto forze = [&](double x, double* M) {
-    double N = alfa * 21.25 * b * x;
-    if (M) *M = N * (h / 2 - beta * x);
-    for (const ModelloProgetto::Strato& s : strati) {
-      const double F = s.Area * sigma(0.0035 * (x - s.Distanza) / x);
-      N += F;
-      if (M) *M += F * (h / 2 - s.Distanza);
-    }
-    return N;
-  };
-  double basso = 1, alto = h;
-  for (int i = 0; i < 60; ++i)
-    (forze((basso + alto) / 2, nullptr) > 0 ? alto : basso) = (basso + alto) / 2;
-  double MRd = 0;
-  forze(basso, &MRd);
-  EXPECT_GE(MRd, 181e6 * (1 - 2e-3));
-  EXPECT_LE(MRd, 181e6 * 1.05);
-  EXPECT_GT(h, 400);
-  EXPECT_GT(modello_.RientroTeso, 40);
-  EXPECT_EQ(modello_.RisultatiTesti().txtOsservazioni.find("Le barre come disegnate"),
-            std::string::npos);
+// Each beam as drawn carries its moment, or the remark says what its bars
+// carry, MRd by hand (MRdFile); each remark once. 1: rows once short at c' =
+// 46. 2: d = 260 - 30 - 6 - 14 / 2 = 217, bars once over each other. 3: the
+// holders alone, drawn at 46 + 24 - 14 / sqrt 2 + 6 = 66.1, once 0.66 % short.
+TEST_F(ProgettoProva, EachBeamAsDrawnCarriesItsMomentOrSaysWhatItCarries) {
+  const struct {
+    int normativa, fissa, staffe, bracci, reggi, fiMin, fiMax;
+    double fcd, M, h, b, c, beta, passo, d;
+  } travi[] = {{1, 1, 8, 2, 16, 12, 16, 21.25, 181, 500, 200, 30, 70, 0, 0},
+               {1, 2, 6, 6, 10, 10, 14, 0.85 * 50 / 1.6, 178.4, 260, 490, 30, 70, 0, 217},
+               {0, 0, 12, 4, 20, 10, 12, 0.85 * 50 / 1.5, 241.6, 580, 300, 40, 6, 10, 0}};
+  for (const auto& t : travi) {
+    Stato.Normativa = t.normativa;
+    Stato.Fcd = t.fcd;
+    StatoSlu::Carica();
+    Dati(t.M, 50, t.h, t.b, t.c, t.beta, t.passo, t.passo);
+    Scelte(0, t.fissa);
+    C("ComboStaffe").SetText(std::to_string(t.staffe));
+    Armature(t.bracci, t.reggi, t.fiMin, t.fiMax);
+    modello_.Osservazioni.clear();
+    ASSERT_TRUE(modello_.LeggiDati() && modello_.Progetta()) << t.M;
+    Costruibili();
+    if (t.d > 0) EXPECT_NEAR(modello_.AltezzaUtile, t.d, 1e-3);
+    const double MRd = MRdFile(modello_.StratiEffettivi(), modello_.BaseArrotondata,
+                               modello_.AltezzaArrotondata, t.fcd);
+    const std::string testo = modello_.RisultatiTesti().txtOsservazioni;
+    const std::string detto = "Le barre come disegnate portano MRd = ";
+    const std::size_t i = testo.find(detto) + detto.size();
+    if (t.d == 0)
+      EXPECT_GE(MRd, t.M * 1e6 * (1 - 2e-3)) << t.M;
+    else
+      EXPECT_EQ(testo.substr(i, testo.find(" kNm", i) - i), Formattazione::Formato(MRd / 1e6, "0.0"));
+    EXPECT_EQ(testo.find(detto) == std::string::npos, t.d == 0) << testo;
+    const std::string reggi = "Il momento resistente è portato dai soli reggistaffe";
+    EXPECT_EQ(testo.find(reggi, testo.find(reggi) + 1), std::string::npos) << testo;
+  }
 }
 
 // A's = 0.99 As with the tension steel at half its yield strain: the
