@@ -169,7 +169,7 @@ TEST_F(MomentoCurvatura, SecondOrderMomentAlongTheCurveOfAColumn) {
   EXPECT_EQ(c.SeriesCollection(7).LegendText, "Snerv.");
   const double xy = Punto(colonna_, 7, 2).first;
   EXPECT_EQ(Punto(colonna_, 7, 1), std::make_pair(xy, 0.0));
-  EXPECT_NEAR(std::stod(Etichetta(colonna_, "lblMuFi")), xu / xy, 0.01);
+  EXPECT_NEAR(NumeroCella::Valore(Etichetta(colonna_, "lblMuFi")), xu / xy, 0.01);
 }
 
 TEST_F(MomentoCurvatura, BarsThatNeverYieldGiveNoDuctility) {
