@@ -129,7 +129,7 @@ TEST_F(MomentoCurvatura, ColumnOfOneDivisionAtLeastEndsAtTheUltimateCurvature) {
   EXPECT_EQ(g.TextMatrix(2, 0), Formattazione::Formato(static_cast<float>(ultima), "##0.000"));
   EXPECT_NEAR(Punto(colonna_, 1, 3).first, ultima, 1e-5);
   EXPECT_NEAR(Punto(colonna_, 1, 3).second, s_.MomentoUltimoX / 1000000, 1e-3);
-  EXPECT_EQ(Etichetta(colonna_, "lblMomCurv"), "(H=atezza totale sezione = 500 mm)");
+  EXPECT_EQ(Etichetta(colonna_, "lblMomCurv"), "(H=altezza totale sezione = 500 mm)");
   EXPECT_EQ(colonna_.grafico.SeriesCollection(1).DataPoint.Marker.Style, 10);
 }
 
