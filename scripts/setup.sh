@@ -26,4 +26,5 @@ if ! locale -a 2>/dev/null | grep -qx 'it_IT\.utf8'; then
     echo 'it_IT.UTF-8 UTF-8' | $sudo_cmd tee -a /etc/locale.gen >/dev/null
   fi
   $sudo_cmd locale-gen --keep-existing >/dev/null
+  locale -a | grep -qx 'it_IT\.utf8' || { echo "it_IT.UTF-8 not generated" >&2; exit 1; }
 fi
