@@ -221,8 +221,7 @@ TEST(MainFile, LettoOSalvatoNonChiedeFinoAllaModifica) {
     EXPECT_TRUE(Domande(f).empty());
     EXPECT_EQ(f.ambiente.sistema.terminazioni, 1);
   }
-  // A value typed counts, refused or not; Sì stops, naming it, on one the file would not read back
-  // (a count of 2.5 among them).
+  // A value typed counts, refused or not; Sì stops, naming it, on one the file would not read back.
   for (const auto& [casella, battuto, nome] : {std::tuple{"F_Vertici", "2000000000", "Il numero di vertici"}, {"F_Es_0", "50000", "Es"}, {"txtRigheGriglia_1", "2000000000", "N° barre"}, {"txtRigheGriglia_2", "-1", "N° cavi"}, {"RaggioTxt_1", "40000", "N° barre uguali"}, {"PilastroTxt_3", "2000000000", "Numero barre lungo l'altezza"}, {"PilastroTxt_7", "40000", "Numero barre longitudinali"}, {"PilastroTxt_6", "200000", "R del pilastro"}, {"RaggioTxt_1", "2,5", "N° barre uguali"}, {"PilastroTxt_7", "2,5", "Numero barre longitudinali"}}) {
     FinestraConDialogo f;
     f.ambiente.CopiaFixture("progetto-7.8.slu", "palo.slu");
@@ -239,7 +238,7 @@ TEST(MainFile, LettoOSalvatoNonChiedeFinoAllaModifica) {
     f.ambiente.box.Accoda(platform::Risposta::Si);
     f.main->MnuFileItem_Click(1);
     EXPECT_EQ(Domande(f).size(), 1u);
-    EXPECT_EQ(f.ambiente.box.Testi().back().rfind(std::string(nome) + " = " + battuto, 0), 0u) << f.ambiente.box.Testi().back();
+    EXPECT_EQ(f.ambiente.box.Testi().back().rfind(std::string(nome) + " = " + battuto, 0), 0u);
     EXPECT_EQ(f.ambiente.Leggi("palo.slu"), letto);
     EXPECT_EQ(box->text().toStdString(), battuto);
     if (!sismica) continue;  // a seismic value just inside is saved, with no box
