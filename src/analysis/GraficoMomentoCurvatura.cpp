@@ -30,7 +30,7 @@ void CaricaSegmento(platform::Chart& grafico, int k, float curvH1, float m1, flo
 }
 
 std::string TestoAltezza(float H) {
-  return "(H=atezza totale sezione = " + TestoSingolo(H) + " mm)";
+  return "(H=altezza totale sezione = " + TestoSingolo(H) + " mm)";
 }
 
 void ScriveCella(platform::FlexGrid& griglia, int riga, int colonna, const std::string& testo) {

@@ -83,7 +83,8 @@ std::string SostituisceValoriFuoriIntervallo() {
   };
   auto& s = Stato;
   controlla(G::AlfaCC, s.AlfaCC, 0.85, "αcc");
-  controlla(G::Fcd, s.Fcd, 14.167, "fcd");
+  const auto fcd = [&] { controlla(G::Fcd, s.Fcd, 14.167, "fcd"); };
+  fcd();
   controlla(G::RapportoFccFcd, s.RapportoFccFcd, 0.8, "fcc/fcd");
   controlla(G::EpsCu, s.EpsCu, 0.0035, "εcu");
   controlla(G::EpsC2, s.EpsC2, 0.002, "εc2");
@@ -99,10 +100,15 @@ std::string SostituisceValoriFuoriIntervallo() {
   }
   controlla(G::EpsSu, s.EpsSu, 0.0675, "εsu");
   controlla(G::ModuloEs, s.ModuloEs, 200000, "Es");
-  controlla(G::FydBarre, s.Fyd[0], 391.3, "fyd delle barre");
+  const auto fydBarre = [&] { controlla(G::FydBarre, s.Fyd[0], 391.3, "fyd delle barre"); };
+  fydBarre();
   controlla(G::FydCavi, s.Fyd[1], 0, "fyd dei cavi");
-  controlla(G::FattoreConfidenza, s.FattoreConfidenza[0], 1, "FC");
-  controlla(G::FattoreConfidenza, s.FattoreConfidenza[1], 1, "FC");
+  bool fcSostituito[2];
+  for (std::size_t i : {0, 1}) {
+    fcSostituito[i] = !SoloControllo::Attivo() &&
+                      !Intervalli::Dentro(G::FattoreConfidenza, s.FattoreConfidenza[i]);
+    controlla(G::FattoreConfidenza, s.FattoreConfidenza[i], 1, "FC");
+  }
   controlla(G::Fck, s.Fck, 25, "fck");
   controlla(G::Fyk, s.Fyk, 450, "fyk");
   controlla(G::GammaC, s.GammaC, 1.5, "γc");
@@ -118,6 +124,16 @@ std::string SostituisceValoriFuoriIntervallo() {
   controlla(G::TauC, s.TauC1, 1.829, "τc1");
   controlla(G::Lunghezza, s.CopriferroProgetto, 20, "Il copriferro");
   controlla(G::Lunghezza, s.PassoArrotondamento[0], 50, "Il passo di arrotondamento");
+  // Existing structures divide fyd and fcd by their confidence factors: a
+  // factor replaced gives its strength anew from fyk or fck.
+  if (s.Normativa == 2 && fcSostituito[0]) {
+    s.Fyd[0] = s.Fyk / s.GammaS / s.FattoreConfidenza[0];
+    fydBarre();
+  }
+  if (s.Normativa == 2 && fcSostituito[1]) {
+    s.Fcd = s.AlfaCC * s.Fck / s.GammaC / s.FattoreConfidenza[1];
+    fcd();
+  }
   return elenco;
 }
 

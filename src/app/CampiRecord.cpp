@@ -70,7 +70,7 @@ T Numero(const CampoLetto& campo) {
   return valore;
 }
 
-// Whole numbers round half to even, as the platform converts to its integers.
+// Whole numbers round half to even.
 template <class T>
 void AssegnaIntero(const CampoLetto& campo, T& variabile) {
   const double valore = std::nearbyint(Numero<double>(campo));

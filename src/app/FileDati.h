@@ -3,8 +3,8 @@
 //
 // Reading takes the whole file at opening: Windows-1252 text (UTF-8 after a
 // byte-order mark), lines ended by CR LF, LF or CR. Fields are taken one at a
-// time wherever the line breaks fall, as the sequential input of the original
-// platform takes them.
+// time, a line break ending a field as a comma does, so a record may run on
+// over several lines and a line may hold more than one record.
 //
 // Writing goes to a temporary file beside the target (a symbolic link's
 // target, the link kept), created under a fresh name; closing puts it in place of the target, so a write
@@ -16,8 +16,8 @@
 
 namespace Generale {
 
-// Error numbers of the file operations. 1000 and 1010 are the record layer's
-// own signals; the others are those of the platform for the same failures.
+// Error numbers of the file operations; 1000 and 1010 are the record layer's
+// own signals.
 inline constexpr int ErroreOverflow = 6;
 inline constexpr int ErroreIndice = 9;
 inline constexpr int ErroreTipo = 13;

@@ -57,9 +57,9 @@ bool Main::LeggeCerchio(float& RaggioBarre) {
   DatiCerchioAssociati(DatiCerchioForm, battutoInMm, 0);
   for (size_t k = 0; k < 5; ++k)
     if (battuto[k]) d[k] = battutoInMm[k];
-  // A count of bars out of range is refused, never read as none.
+  // A count of bars out of range, or a fraction, is refused, never read as none.
   const std::string barre = Intervalli::FuoriIntervallo(
-      Intervalli::Grandezza::NumeroElementi, std::nearbyint(d[1]), Controllo("RaggioLbl", 1).Caption());
+      Intervalli::Grandezza::NumeroElementi, d[1], Controllo("RaggioLbl", 1).Caption());
   if (!barre.empty()) return RifiutaLettura(barre, platform::Icona::Critica);
   nBarreCerchio = Conteggio(static_cast<double>(d[1]));
   AreaBarraCerchio = static_cast<float>(d[2] * d[2] * Pi / 4);

@@ -30,7 +30,7 @@ QLabel* Etichetta(const QString& testo, QWidget* genitore, const QString& nome =
 }
 
 // The caption above the boxes until a run gives the height.
-const QString SenzaAltezza = "(H=atezza totale sezione)";
+const QString SenzaAltezza = "(H=altezza totale sezione)";
 
 // The point count typed: a whole number within 16 bits (the engine takes a
 // count below 1 as 1).

@@ -2,6 +2,8 @@
 // and lengths, each back to 0 (the circle's vertices to 52) and named in the
 // box of the values replaced; before a save, the first of them named.
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,13 @@ void ColonnaSismica(std::string& elenco) {
     float valore = p.MatriceSezionePilastro(v.riga, v.colonna);
     Sostituisce(elenco, v.grandezza, valore, 0, v.nome);
     p.SetMatriceSezionePilastro(v.riga, v.colonna, valore);
+  }
+  // A stirrup count read as a fraction: the rows read, as many as it rounds to.
+  for (const auto& [colonna, nome] : {std::pair{15, "Numero staffe, Sez. Superiore"},
+                                      std::pair{16, "Numero staffe, Sez. Inferiore"}}) {
+    float n = p.MatriceSezionePilastro(0, colonna);
+    Sostituisce(elenco, G::NumeroElementi, n, std::nearbyint(n), nome);
+    p.SetMatriceSezionePilastro(0, colonna, n);
   }
   // The top end, current after a read, counts its bars from the counts kept.
   if (!FileImpostazioni::SoloControllo::Attivo() && !p.SezioneInferiore)

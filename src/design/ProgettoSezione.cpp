@@ -360,7 +360,7 @@ QWidget* ProgettoSezione::CreaRisultati() {
   peso->setToolTip("Peso acciaio comprese staffe");
   l->addWidget(Etichetta("Peso acciaio"), 7, 0);
   l->addWidget(peso, 7, 1);
-  l->addWidget(Etichetta("kg/m ³", "lblIncidenzaAcciaio"), 7, 2);
+  l->addWidget(Etichetta("kg/m³", "lblIncidenzaAcciaio"), 7, 2);
   l->addWidget(Etichetta("τ"), 8, 0);
   l->addWidget(Etichetta("", "lblTau"), 8, 1);
   l->addWidget(Etichetta("N/mm²"), 8, 2);

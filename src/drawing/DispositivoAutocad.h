@@ -13,8 +13,8 @@ namespace Grafica {
 
 class DispositivoAutocad : public DispositivoEsterno {
  public:
-  // cartellaWindows answers the Windows folder, without a trailing separator,
-  // under which the fonts of the text styles are found.
+  // cartellaWindows answers the system folder, without a trailing separator,
+  // under whose "fonts" the fonts of the text styles are found.
   DispositivoAutocad(std::string nome, std::function<std::string()> cartellaWindows);
   ~DispositivoAutocad() override;
   DispositivoAutocad(const DispositivoAutocad&) = delete;

@@ -98,7 +98,8 @@ constexpr Intervallo Tabella[] = {
     // 4 mm, the thinnest stirrup a check takes; 50 mm, the thickest bar rolled.
     {"Il diametro", 4, 50, false, "mm", 1, "dalla staffa più sottile alla barra più grossa"},
     // Rows and bars are counted in 16-bit integers.
-    {"Il numero", 0, 32767, false, "", 1, "righe, barre e cavi si contano con interi di 16 bit"},
+    {"Il numero", 0, 32767, false, "", 1, "righe, barre e cavi si contano con interi di 16 bit",
+     false, true},
 };
 static_assert(std::size(Tabella) == static_cast<std::size_t>(Grandezza::NumeroElementi) + 1);
 
@@ -136,14 +137,8 @@ bool Dentro(Grandezza g, double valore) {
   const Intervallo& i = Di(g);
   if (i.zeroAmmesso && valore == 0) return true;
   if (!std::isfinite(valore) || valore > i.massimo) return false;
+  if (i.intero && valore != std::floor(valore)) return false;
   return i.minimoEscluso ? valore > i.minimo : valore >= i.minimo;
-}
-
-std::string TestoValore(Grandezza g, double valore, const std::string& nome,
-                        Lunghezze lunghezze) {
-  const Intervallo& i = Di(g);
-  const Misura m = MisuraDi(i, lunghezze);
-  return (nome.empty() ? i.nome : nome) + " = " + Numero(m.in(valore)) + m.unita;
 }
 
 namespace {
@@ -154,7 +149,8 @@ std::string NumeroFuori(const Intervallo& i, const Misura& m, double valore) {
   const double minimo = m.in(i.minimo), massimo = m.in(i.massimo), v = m.in(valore);
   const auto fuori = [&](double x) {
     if (x == 0 && i.zeroAmmesso) return false;
-    return x > massimo || (i.minimoEscluso ? x <= minimo : x < minimo);
+    return x > massimo || (i.minimoEscluso ? x <= minimo : x < minimo) ||
+           (i.intero && x != std::floor(x));
   };
   // TestoNumero shows up to 15 digits.
   for (int cifre = 7;; ++cifre) {
@@ -165,6 +161,15 @@ std::string NumeroFuori(const Intervallo& i, const Misura& m, double valore) {
 
 }  // namespace
 
+std::string TestoValore(Grandezza g, double valore, const std::string& nome,
+                        Lunghezze lunghezze) {
+  const Intervallo& i = Di(g);
+  const Misura m = MisuraDi(i, lunghezze);
+  const std::string numero =
+      Dentro(g, valore) ? Numero(m.in(valore)) : NumeroFuori(i, m, valore);
+  return (nome.empty() ? i.nome : nome) + " = " + numero + m.unita;
+}
+
 std::string FuoriIntervallo(Grandezza g, double valore, const std::string& nome,
                             Lunghezze lunghezze) {
   if (Dentro(g, valore)) return "";
@@ -173,12 +178,12 @@ std::string FuoriIntervallo(Grandezza g, double valore, const std::string& nome,
   const auto numero = [&](double v) { return Numero(m.in(v)); };
   const std::string limiti =
       std::string(i.zeroAmmesso ? "0 oppure " : "") +
+      (i.intero && valore != std::floor(valore) ? "un numero intero " : "") +
       (i.minimoEscluso ? "maggiore di " + numero(i.minimo) + " e non superiore a " + numero(i.massimo)
                       : "compreso tra " + numero(i.minimo) + " e " + numero(i.massimo));
-  const std::string chi = nome.empty() ? i.nome : nome;
   const std::string valoreLetto = std::isfinite(valore)
-                                      ? chi + " = " + NumeroFuori(i, m, valore) + m.unita
-                                      : chi + " non è un numero finito";
+                                      ? TestoValore(g, valore, nome, lunghezze)
+                                      : (nome.empty() ? i.nome : nome) + " non è un numero finito";
   return valoreLetto + ": deve essere " + limiti + m.unita + ";\r\n" + i.motivo + ".";
 }
 

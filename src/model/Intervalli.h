@@ -54,11 +54,13 @@ struct Intervallo {
   double scala;
   const char* motivo;
   bool zeroAmmesso = false;  // 0, "not given", besides the range
+  bool intero = false;       // whole numbers only: a count
 };
 
 const Intervallo& Di(Grandezza g);
 
-// Whether valore is a finite number inside the range of g.
+// Whether valore is a finite number inside the range of g (a whole one for a
+// count).
 bool Dentro(Grandezza g, double valore);
 
 // How a sentence gives lengths and areas: in mm and mm², or in the unit the
@@ -71,7 +73,8 @@ enum class Lunghezze { InMm, Mostrate };
 std::string FuoriIntervallo(Grandezza g, double valore, const std::string& nome = "",
                             Lunghezze lunghezze = Lunghezze::InMm);
 
-// "nome = valore unità" of a value of g.
+// "nome = valore unità" of a value of g; one outside its range with the
+// digits that put it outside (1.0000001, not 1, beside a range up to 1).
 std::string TestoValore(Grandezza g, double valore, const std::string& nome = "",
                         Lunghezze lunghezze = Lunghezze::InMm);
 

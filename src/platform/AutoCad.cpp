@@ -20,7 +20,7 @@ class AutoCadNonRaggiungibile : public AutoCadAutomazione {
  private:
   [[noreturn]] static void Manca(const std::string& nome) {
     throw ErroreEsecuzione(Errori::ComponenteNonDisponibile,
-                           "Il componente ActiveX non può creare l'oggetto: " + nome);
+                           "Automazione non disponibile: impossibile creare l'oggetto " + nome);
   }
 };
 

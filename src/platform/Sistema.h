@@ -19,8 +19,7 @@ class Sistema {
   virtual std::string CartellaApplicazione() const = 0;
   virtual std::string CartellaCorrente() const = 0;
   virtual void ImpostaCartellaCorrente(const std::string& cartella) = 0;
-  // Stands in for the Windows folder: the folder whose "fonts" subfolder
-  // holds the system's fonts.
+  // The folder whose "fonts" subfolder holds the system's fonts.
   virtual std::string CartellaWindows() const = 0;
   // The user's own folder for the program's settings, used when the program
   // folder cannot be written; the program folder unless the system has one.

@@ -98,7 +98,7 @@ bool ControlloDatiNulli(Prescrizioni& lista, float lunghezza, float hCritica, fl
   const bool circolare = Colonna().Circolare();
   if (lunghezza == 0) lista.push_back("ATTENZIONE - H interpiano = 0!");
   if (b == 0)
-    lista.push_back(circolare ? "ATTENZIONE - Diametro = 0!" : "ATTENZIONE - Base zezione b = 0!");
+    lista.push_back(circolare ? "ATTENZIONE - Diametro = 0!" : "ATTENZIONE - Base sezione b = 0!");
   if (!circolare && h == 0) lista.push_back("ATTENZIONE - Altezza sezione h = 0!");
   if (hCritica == 0) lista.push_back("ATTENZIONE - H critica = 0!");
   const bool fallito = lista.size() > prima;

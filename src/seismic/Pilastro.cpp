@@ -162,11 +162,11 @@ void Pilastro::MemorizzaDatiPilastri(platform::Form& finestra) {
     return static_cast<float>(ValNumero(finestra.Controllo("ComboBarrePil", indice).Text()));
   };
   const bool inferiore = SezioneInferiore;
-  // A count beyond what the program counts stops the storing, the box named.
+  // A count beyond what the program counts, or a fraction, stops the
+  // storing, the box named.
   auto dentro = [&](int indice, double n) {
     const std::string fuori = Intervalli::FuoriIntervallo(
-        Intervalli::Grandezza::NumeroElementi, std::nearbyint(n),
-        finestra.Controllo("LblPilastroTxt", indice).Caption());
+        Intervalli::Grandezza::NumeroElementi, n, finestra.Controllo("LblPilastroTxt", indice).Caption());
     if (!fuori.empty()) throw Generale::CasellaFuoriIntervallo(fuori);
     return n;
   };

@@ -11,6 +11,7 @@
 #include "analysis/TestoSingolo.h"
 #include "doppi/FinestreRisultatiProva.h"
 #include "doppi/MainProva.h"
+#include "drawing/NumeroCella.h"
 #include "model/VariabiliPubbliche.h"
 
 using VariabiliPubbliche::FormattaValore;
@@ -56,7 +57,7 @@ TEST_F(DominioMxMy, TheActingDirectionMeetsTheDomainWhereItsCoupleLies) {
   ASSERT_TRUE(Dominio(n, 0.4f * mx, 0.4f * my));
   EXPECT_NEAR(Stato.AngoloFlessione, 45, 1.01);
   EXPECT_EQ(main_.Controllo("F_Angolo").Text(), TestoSingolo(Stato.AngoloFlessione));
-  const double ratio = std::stod(Testo("txtRapporto"));
+  const double ratio = NumeroCella::Valore(Testo("txtRapporto"));
   EXPECT_NEAR(ratio, 0.4, 0.004);
   // The boxes hold the couple at the angle found.
   EXPECT_EQ(Testo("F_MxRd"), FormattaValore(static_cast<float>(s_.MomentoUltimoX / 1000000)));
@@ -95,7 +96,7 @@ TEST_F(DominioMxMy, GridAndChartOfTheSweep) {
   ASSERT_EQ(c.ColumnCount(), 6);
   EXPECT_EQ(c.RowCount(), 13);
   // Closed: the last angle gives the first point again.
-  for (int k : {1, 2}) EXPECT_NEAR(std::stod(c.Testo(13, k)), std::stod(c.Testo(1, k)), 1e-6);
+  for (int k : {1, 2}) EXPECT_NEAR(NumeroCella::Valore(c.Testo(13, k)), NumeroCella::Valore(c.Testo(1, k)), 1e-6);
   EXPECT_EQ(c.SeriesCollection(1).LegendText, "Mx-MyRd");
   EXPECT_EQ(c.SeriesCollection(3).LegendText, "Mx-MyEd");
   EXPECT_EQ(c.SeriesCollection(3).DataPoint.Marker.Pen.VtColor, platform::ColoreRgb(0, 0, 255));
@@ -103,9 +104,9 @@ TEST_F(DominioMxMy, GridAndChartOfTheSweep) {
   EXPECT_EQ(c.SeriesCollection(5).LegendText, "Vettore");
   EXPECT_FALSE(c.SeriesCollection(5).SeriesMarker.Show);
   // The acting point and the resisting vector from the origin.
-  EXPECT_NEAR(std::stod(c.Testo(1, 3)), 0.5 * mx, 1e-3);
+  EXPECT_NEAR(NumeroCella::Valore(c.Testo(1, 3)), 0.5 * mx, 1e-3);
   EXPECT_EQ(c.Testo(1, 5), "0");
-  EXPECT_NEAR(std::stod(c.Testo(2, 5)), s_.MomentoUltimoX / 1000000, 1e-6);
+  EXPECT_NEAR(NumeroCella::Valore(c.Testo(2, 5)), s_.MomentoUltimoX / 1000000, 1e-6);
 }
 
 TEST_F(DominioMxMy, NoActingMomentsGiveRatioZeroAtTheAngleInForce) {
@@ -134,7 +135,7 @@ TEST_F(DominioMxMy, DivisionsKeptWithinTheirLimits) {
   ASSERT_TRUE(Dominio(n, mx, my));
   EXPECT_EQ(n, 1000);
   EXPECT_NEAR(Stato.AngoloFlessione, 100, 0.37);
-  EXPECT_NEAR(std::stod(Testo("txtRapporto")), 1, 0.005);
+  EXPECT_NEAR(NumeroCella::Valore(Testo("txtRapporto")), 1, 0.005);
 
   n = 2000;
   ASSERT_TRUE(Dominio(n, mx, my));

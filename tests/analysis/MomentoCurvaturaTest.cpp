@@ -129,7 +129,7 @@ TEST_F(MomentoCurvatura, ColumnOfOneDivisionAtLeastEndsAtTheUltimateCurvature) {
   EXPECT_EQ(g.TextMatrix(2, 0), Formattazione::Formato(static_cast<float>(ultima), "##0.000"));
   EXPECT_NEAR(Punto(colonna_, 1, 3).first, ultima, 1e-5);
   EXPECT_NEAR(Punto(colonna_, 1, 3).second, s_.MomentoUltimoX / 1000000, 1e-3);
-  EXPECT_EQ(Etichetta(colonna_, "lblMomCurv"), "(H=atezza totale sezione = 500 mm)");
+  EXPECT_EQ(Etichetta(colonna_, "lblMomCurv"), "(H=altezza totale sezione = 500 mm)");
   EXPECT_EQ(colonna_.grafico.SeriesCollection(1).DataPoint.Marker.Style, 10);
 }
 
@@ -169,7 +169,7 @@ TEST_F(MomentoCurvatura, SecondOrderMomentAlongTheCurveOfAColumn) {
   EXPECT_EQ(c.SeriesCollection(7).LegendText, "Snerv.");
   const double xy = Punto(colonna_, 7, 2).first;
   EXPECT_EQ(Punto(colonna_, 7, 1), std::make_pair(xy, 0.0));
-  EXPECT_NEAR(std::stod(Etichetta(colonna_, "lblMuFi")), xu / xy, 0.01);
+  EXPECT_NEAR(NumeroCella::Valore(Etichetta(colonna_, "lblMuFi")), xu / xy, 0.01);
 }
 
 TEST_F(MomentoCurvatura, BarsThatNeverYieldGiveNoDuctility) {

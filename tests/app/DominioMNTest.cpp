@@ -191,7 +191,8 @@ TEST_F(FinestraDominioMN, ValuesAndChartToggleAndAClickedPointFillsTheReadOut) {
   EXPECT_EQ(lettura.rfind("i = 13", 0), 0u) << lettura;
   const auto x = lettura.find("x = ");
   ASSERT_NE(x, std::string::npos);
-  EXPECT_NEAR(std::stod(lettura.substr(x + 4)), attesi.numeri["point.13.N"] / 1000, 1);
+  EXPECT_NEAR(NumeroCella::Valore(lettura.substr(x + 4, lettura.find('\r', x) - x - 4)),
+              attesi.numeri["point.13.N"] / 1000, 1);
   Fotografa(w, "DominioMN");
   QTest::mouseClick(w.findChild<QPushButton*>("btnCalcolaMN"), Qt::LeftButton);
   EXPECT_FALSE(w.txtDataPoint().isVisible());

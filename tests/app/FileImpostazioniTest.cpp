@@ -255,8 +255,8 @@ TEST(FileIni, ValuesOutsideTheirRangeAreReplacedAndNamed) {
   AmbienteFile ambiente;
   ambiente.CopiaFixture("Tramok-7.8.ini", "completo.ini");
   std::vector<std::string> righe = Righe(ambiente.Leggi("completo.ini"));
-  righe[3] = "-210000,0.0675,400,1400";
-  righe[5] = "0.003,17,-1,0.8,0.0022";
+  righe[3] = "-210000,0.0675,350,1400";
+  righe[5] = "0.003,15,-1,0.8,0.0022";
   righe[7] = "\"in\"";
   righe[8] = "37,260,900,11.25,0.6667,2.1,0,-1.15";
   righe[10] = "0,-1.2";
@@ -275,8 +275,10 @@ TEST(FileIni, ValuesOutsideTheirRangeAreReplacedAndNamed) {
   EXPECT_EQ(Stato.GammaS, 1.15);
   EXPECT_EQ(Stato.FattoreConfidenza, (std::array<float, 2>{1, 1}));
   EXPECT_EQ(Stato.UnitaLunghezza, "cm");
-  // Kept from the file.
-  EXPECT_EQ(Stato.Fcd, 17);
+  // Existing structures: the strengths follow the factors replaced, fcd = 0.85 x 30 / 1.5 / 1 =
+  // 17 and fyd = 460 / 1.15 / 1 = 400 for the file's 15 and 350; the rest kept from the file.
+  EXPECT_DOUBLE_EQ(Stato.Fcd, 17);
+  EXPECT_DOUBLE_EQ(Stato.Fyd[0], 400);
   EXPECT_EQ(Stato.Fyd[1], 1400);
   EXPECT_EQ(Stato.Fck, 30);
 
@@ -290,6 +292,7 @@ TEST(FileIni, ValuesOutsideTheirRangeAreReplacedAndNamed) {
       {3, "210000,1,400,1400", "εsu = 1000 ‰: sostituito con 67.5 ‰"},
       {5, "-0.003,17,1,0.8,0.0022", "εcu = -3 ‰: sostituito con 3.5 ‰"},
       {5, "0.003,1E+308,1,0.8,0.0022", "fcd = 1E+308 N/mm²: sostituito con 14.167 N/mm²"},
+      {5, "0.003,17,1.0000001,0.8,0.0022", "αcc = 1.0000001: sostituito con 0.85"},
       {5, "0.003,17,1,0.8,0.0031", "εc2 = 3.1 ‰ oltre εcu = 3 ‰: sostituiti con 2 ‰ e 3.5 ‰"},
       {9, "1E-30,5.5", "n = 1E-30: sostituito con 15"},
       {13, "150,460", "fck = 150 N/mm²: sostituito con 25 N/mm²"},

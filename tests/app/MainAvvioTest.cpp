@@ -13,6 +13,7 @@
 #include "app/Material.h"
 #include "app/frmSceltaLC.h"
 #include "platform/FileDialogScriptato.h"
+#include "platform/NumeroScritto.h"
 #include "model/Finestre.h"
 #include "model/VariabiliPubbliche.h"
 #include "seismic/StatoSismica.h"
@@ -86,18 +87,19 @@ TEST(AvvioMain, TheSettingsFileSetsTheDesignCodeAndTheMaterials) {
   EXPECT_EQ(f.C("F_nome_cls").Text(), "C30/37");
   // Each confidence factor once: fck = 1.4 x 1.35 x 17 = 32.13, fcd = 32.13 / 1.5 / 1.35 = 15.87, fyd = 460 / 1.15 / 1.1 = 363.6;
   // NTC 2018: 0.85 x 32.13 / 1.5 = 18.21 and 400. The same after the settings are saved and read at the next start.
-  const auto valori = [&f] { return f.C("TxtFcd").Text() + f.C("F_fyd", 0).Text() + " " + std::to_string(Stato.Fck) + " " + std::to_string(Stato.Fyk); };
+  const auto valori = [&f] { return f.C("TxtFcd").Text() + f.C("F_fyd", 0).Text() + " " +
+                                    platform::CifreNumero(Stato.Fck) + " " + platform::CifreNumero(Stato.Fyk); };
   for (int normativa : {0, 2}) {
     f.main->NormativaItem_Click(normativa);
-    EXPECT_EQ(valori(), normativa ? " 15,87 363,6 32.130000 460.000000" : " 18,21 400 32.130000 460.000000");
+    EXPECT_EQ(valori(), normativa ? " 15,87 363,6 32.13 460" : " 18,21 400 32.13 460");
   }
   f.main->MnuFileItem_Click(8), f.main.reset(), Stato = {}, f.main = std::make_unique<Main>(), f.main->Form_Load();
-  EXPECT_EQ(valori(), " 15,87 363,6 32.130000 460.000000");
+  EXPECT_EQ(valori(), " 15,87 363,6 32.13 460");
   // fcd 17 typed: fck 1.5 x 1.35 x 17 = 34.43, fyk 363.6 x 1.15 x 1.1 = 460 in the materials window; LC1 chosen again and confirmed keeps them.
   FinestraMain::Digita(f.Widget<QLineEdit>("TxtFcd"), "17"), QTest::keyClick(f.Widget<QLineEdit>("TxtFcd"), Qt::Key_Return);
   frmSceltaLC lc(Material::Mostra(), 1);
   lc.findChild<QRadioButton*>("optLC_0")->setChecked(true), lc.cmdLC_Click(1), Material::Aperta()->F_esci_Click(0);
-  EXPECT_EQ(valori() + " " + std::to_string(Stato.Fcd), " 17 363,6 34.430000 460.000000 17.000000");
+  EXPECT_EQ(valori() + " " + platform::CifreNumero(Stato.Fcd), " 17 363,6 34.43 460 17");
 }
 
 TEST(AvvioMain, AProjectOnTheCommandLineBringsItsCodeAndItsOwnStrengths) {

@@ -222,7 +222,7 @@ TEST(MainFile, LettoOSalvatoNonChiedeFinoAllaModifica) {
     EXPECT_EQ(f.ambiente.sistema.terminazioni, 1);
   }
   // A value typed counts, refused or not; Sì stops, naming it, on one the file would not read back.
-  for (const auto& [casella, battuto, nome] : {std::tuple{"F_Vertici", "2000000000", "Il numero di vertici"}, {"F_Es_0", "50000", "Es"}, {"txtRigheGriglia_1", "2000000000", "N° barre"}, {"txtRigheGriglia_2", "-1", "N° cavi"}, {"RaggioTxt_1", "40000", "N° barre uguali"}, {"PilastroTxt_3", "2000000000", "Numero barre lungo l'altezza"}, {"PilastroTxt_7", "40000", "Numero barre longitudinali"}, {"PilastroTxt_6", "200000", "R del pilastro"}}) {
+  for (const auto& [casella, battuto, nome] : {std::tuple{"F_Vertici", "2000000000", "Il numero di vertici"}, {"F_Es_0", "50000", "Es"}, {"txtRigheGriglia_1", "2000000000", "N° barre"}, {"txtRigheGriglia_2", "-1", "N° cavi"}, {"RaggioTxt_1", "40000", "N° barre uguali"}, {"PilastroTxt_3", "2000000000", "Numero barre lungo l'altezza"}, {"PilastroTxt_7", "40000", "Numero barre longitudinali"}, {"PilastroTxt_6", "200000", "R del pilastro"}, {"RaggioTxt_1", "2,5", "N° barre uguali"}, {"PilastroTxt_7", "2,5", "Numero barre longitudinali"}}) {
     FinestraConDialogo f;
     f.ambiente.CopiaFixture("progetto-7.8.slu", "palo.slu");
     f.dialogo->Accoda(f.ambiente.Percorso("palo.slu"));

@@ -283,6 +283,12 @@ TEST_F(ProgettoFileTest, OgniCostanteFuoriDalSuoIntervalloSostituitaEDetta) {
       {"16.53,", "0.39,", "fcd = 0.39 N/mm²: sostituito con 14.167 N/mm²"},
       {"139,0,-300,1200", "139,0,1E+30,1200", "y del cavo 2 = 1E+30 mm: sostituito con 0 mm"},
       {"400,12,16,50", "-400,12,16,50", "Il raggio = -400 mm: sostituito con 0 mm"},
+      // Counts read as fractions; the stirrups' 2.4, followed by two rows, is those two.
+      {"400,12,16,50", "400,2.5,16,50", "Il numero di barre = 2.5: sostituito con 0"},
+      {"4000,1000,100,12,", "4000,1000,100,2.5,", "Numero barre longitudinali, Sez. Superiore = 2.5: sostituito con 0"},
+      {",0,0,0\r\n400,50,4000,1000,100,12,16,10,0,0,60,12,16,10,0,0,60\r\n",
+       ",2.4,0,0\r\n400,50,4000,1000,100,12,16,10,0,0,60,12,16,10,0,0,60\r\n8,1,2,0,0,0,0,0,0\r\n8,3,4,0,0,0,0,0,0\r\n",
+       "Numero staffe, Sez. Superiore = 2.4: sostituito con 2"},
       {"\r\n72\r\n", "\r\n2000000000\r\n", "Il numero di vertici = 2000000000: sostituito con 52"},
       {"60,30", "1E+20,30", "Mx = 1E+20 kNm: sostituito con 0 kNm"},
       {"\r\n0\r\n\"B450C\"", "\r\n-15000\r\n\"B450C\"", "L0 = -15000 mm: sostituito con 0 mm"},

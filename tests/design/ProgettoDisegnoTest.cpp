@@ -168,6 +168,7 @@ TEST_F(DisegnoProgetto, ExportedToDxf) {
   ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
   const QByteArray dxf = letto.readAll();
   EXPECT_TRUE(dxf.contains("CIRCLE"));
+  EXPECT_TRUE(dxf.contains(" kg/m\xB3\r\n"));  // the steel per m³, ³ as the code page's byte B3
   EXPECT_TRUE(dxf.trimmed().endsWith("EOF"));
 }
 

@@ -9,6 +9,7 @@
 #include "ProgettoProva.h"
 #include "analysis/Correnti.h"
 #include "analysis/SezioneCA.h"
+#include "drawing/NumeroCella.h"
 
 using VariabiliPubbliche::Stato;
 
@@ -93,9 +94,11 @@ TEST_P(TensioniDette, TheStressesOfTheBarsDrawnAreTold) {
   const std::string detto = "Le barre come disegnate danno σc = ";
   const std::size_t i = testo.find(detto);
   ASSERT_NE(i, std::string::npos) << testo;
-  const std::size_t j = testo.find(" e σs = ", i);
-  EXPECT_NEAR(std::stod(testo.substr(i + detto.size())), sc, 2e-3 * sc);
-  EXPECT_NEAR(std::stod(testo.substr(j + std::string(" e σs = ").size())), ss, 2e-3 * ss);
+  const std::size_t j = testo.find(" e σs = ", i), k = testo.find(" N/mm²", j);
+  ASSERT_NE(k, std::string::npos) << testo;
+  const std::size_t dopo = i + detto.size(), dopoS = j + std::string(" e σs = ").size();
+  EXPECT_NEAR(NumeroCella::Valore(testo.substr(dopo, j - dopo)), sc, 2e-3 * sc);
+  EXPECT_NEAR(NumeroCella::Valore(testo.substr(dopoS, k - dopoS)), ss, 2e-3 * ss);
   EXPECT_NE(testo.find("N/mm² anziché 9.75 e 255.0 N/mm² ammissibili: aumentare le dimensioni "
                        "della sezione."),
             std::string::npos);

@@ -10,6 +10,7 @@
 #include "analysis/SezioneCA.h"
 #include "design/ModelloProgetto.h"
 #include "platform/FormInMemoria.h"
+#include "platform/NumeroScritto.h"
 
 class ProgettoProva : public ::testing::Test {
  protected:
@@ -34,15 +35,15 @@ class ProgettoProva : public ::testing::Test {
   void Dati(double M, double V, double h, double b, double copriferro = 20, double as1 = 0,
             double passoH = 0, double passoB = 0) {
     for (int i = 0; i < 2; ++i) {
-      C("F_Mxsd", i).SetText(std::to_string(M));
-      C("F_Vsd", i).SetText(std::to_string(V));
+      C("F_Mxsd", i).SetText(platform::NumeroScritto(M));
+      C("F_Vsd", i).SetText(platform::NumeroScritto(V));
     }
-    C("txtSez", 0).SetText(std::to_string(h));
-    C("txtSez", 1).SetText(std::to_string(b));
-    C("txtPro", 0).SetText(std::to_string(copriferro));
-    C("txtPro", 1).SetText(std::to_string(as1));
-    C("TextArrotonda", 0).SetText(std::to_string(passoH));
-    C("TextArrotonda", 1).SetText(std::to_string(passoB));
+    C("txtSez", 0).SetText(platform::NumeroScritto(h));
+    C("txtSez", 1).SetText(platform::NumeroScritto(b));
+    C("txtPro", 0).SetText(platform::NumeroScritto(copriferro));
+    C("txtPro", 1).SetText(platform::NumeroScritto(as1));
+    C("TextArrotonda", 0).SetText(platform::NumeroScritto(passoH));
+    C("TextArrotonda", 1).SetText(platform::NumeroScritto(passoB));
     C("txtCotTeta").SetText("1");
     C("txtRol").SetText("0");
   }

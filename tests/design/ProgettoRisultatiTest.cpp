@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "ProgettoProva.h"
+#include "drawing/NumeroCella.h"
 #include "model/Formato.h"
 
 using VariabiliPubbliche::Stato;
@@ -152,7 +153,7 @@ TEST_F(ProgettoProva, BarsThatCannotBeBuiltAreSaid) {
     Stato.DiametroReggistaffe = reggi;
     modello_.CombinazioneTesa = barre;
     modello_.AsTesaEffettiva = barre[0] + bracci * VariabiliPubbliche::AreaBarra(reggi);
-    const float minima = std::stof(base);
+    const float minima = static_cast<float>(NumeroCella::Valore(base));
     const float larghezze[] = {bracci ? 200.0f : 50.0f, reggiMin - 0.1f, reggiMin, minima - 0.1f,
                                minima};
     for (const float b : larghezze) {

@@ -6,6 +6,7 @@
 
 #include "doppi/VistaGrigliaProva.h"
 #include "platform/FlexGrid.h"
+#include "platform/NumeroScritto.h"
 
 using platform::FlexGrid;
 
@@ -36,12 +37,12 @@ TEST(FlexGrid, ANumberIsWrittenOnlyWhenItsCellIsReadAndATextReplacesIt) {
   FlexGrid g;
   g.SetNumeroMatrix(1, 1, 2.5, 3, [](int cifre, double valore) {
     ++scritti;
-    return std::to_string(cifre) + "|" + std::to_string(valore);
+    return std::to_string(cifre) + "|" + platform::CifreNumero(valore);
   });
   g.SetCols(3);
   EXPECT_EQ(scritti, 0);
-  EXPECT_EQ(g.TextMatrix(1, 1), "3|2.500000");
-  EXPECT_EQ(g.TextArray(4), "3|2.500000");
+  EXPECT_EQ(g.TextMatrix(1, 1), "3|2.5");
+  EXPECT_EQ(g.TextArray(4), "3|2.5");
   g.SetTextMatrix(1, 1, "x");
   EXPECT_EQ(g.TextMatrix(1, 1), "x");
   EXPECT_EQ(scritti, 2);

@@ -134,6 +134,14 @@ TEST_F(FinestraRegole, ConfinementPageFollowsThePitchChecked) {
   EXPECT_EQ(c.Controllo("lblVolSt", 2).Caption(), " 0,6458");
 }
 
+// The wide column's bars held 630 and 130 apart: 1 - 2 (630^2 + 130^2) / (6 x 654 x 154) = -0.37
+// confines nothing, alpha_n 0; alpha_s = (1 - 50 / 1308) (1 - 50 / 308) = 0.8056.
+TEST_F(FinestraRegole, ConfinementPageShowsBarsHeldTooFarApartAsNoAlphaN) {
+  PreparaFinestra(Riga(CasiStaffe, "EC8 DCH: no confinement, nu_d > 0"));
+  S::Apri();
+  EXPECT_EQ(FrmCoefficienti::Mostra(3).Controllo("lblVolSt", 4).Caption(), "0 x 0,8056 =0");
+}
+
 // A column refused when its box is left is not refused again at each key
 // typed in the coefficients window.
 TEST_F(FinestraRegole, ARefusedColumnIsToldOnceNotAtEachKeyOfTheCoefficients) {

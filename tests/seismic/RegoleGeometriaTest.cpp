@@ -75,7 +75,7 @@ const std::vector<CasoRegole> CasiGeometria = {
      0,
      1,
      [] { Sismica::Stato.PilastroCorrente = Sismica::Pilastro{}; },
-     {"ATTENZIONE - H interpiano = 0!", "ATTENZIONE - Base zezione b = 0!",
+     {"ATTENZIONE - H interpiano = 0!", "ATTENZIONE - Base sezione b = 0!",
       "ATTENZIONE - Altezza sezione h = 0!", "ATTENZIONE - H critica = 0!"}},
     {"EC8 DCM nu_d 0.6 passes", 1, 1, [] { Sismica::Stato.NEdSismica = 1360000; }, {StaffeNo}},
     {"EC8 DCH nu_d 0.6 fails",
