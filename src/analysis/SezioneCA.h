@@ -197,7 +197,8 @@ class SezioneCA : private AcciaiSezione {
   // neutral axis is found by fixed point in at most nMaxPassi passes.
   void PressoFlessioneMetodoN(int nMaxPassi = 100);
   // Adds the tendons' resultant to the service load and moves its point of
-  // application; both stay in the section after the run.
+  // application (with no net force, adds the couple to the service moments);
+  // both stay in the section after the run.
   void PressoFlessioneMetodoNPrecompresso(int nMaxPassi = 100);
   void PressoFlessioneMetodoNsub(int nMaxPassi = 100);
   // Initial tendon strains of an ultimate verification: prestress / Es, or,
@@ -241,9 +242,24 @@ class SezioneCA : private AcciaiSezione {
   void DimensionaAssiNeutri(int n);
   // Bars and tendons of this section into a reacting section.
   void CaricaBarre(SezioneCAreagente& R) const;
-  // Prestress resultant of the tendons and its point; nothing written
-  // without tendons, the point only when NR is not zero.
-  void RisultanteCavi(double& NR, double& xR, double& yR) const;
+  // Steel in one line through (px, py), of the given length to the farthest
+  // steel, with the unit normal (nx, ny); at one point when the length is
+  // within zero. None without steel or with steel that spans an area.
+  struct LineaAcciaio {
+    double px, py, lunghezza, nx, ny;
+  };
+  std::optional<LineaAcciaio> LineaDiAcciaio(double zero) const;
+  // The moment of the load point (already set) about the steel's line, and
+  // whether it is nil within the rounding of the point's input: zero (a
+  // millionth of the outline) times N, or a billionth of the load's moment
+  // about the line's first point. At one point: whether the load is there.
+  bool CaricoSullaLinea(const LineaAcciaio& linea, double zero, double& momento) const;
+  // A load point on the steel's line within rounding is put on it: the bars
+  // alone have no stiffness across it.
+  void CaricoSullaLineaAcciaio();
+  // Prestress resultant of the tendons and its moments about the origin
+  // (force times x, times y), added to the three values.
+  void RisultanteCavi(double& NR, double& MyR, double& MxR) const;
   // A tension that the bars alone carry: their own axis, recorded as pass 1,
   // leaves the whole outline on its tensioned side. Otherwise R is the whole
   // section again.

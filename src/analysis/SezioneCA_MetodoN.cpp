@@ -34,6 +34,7 @@ void SezioneCA::PressoFlessioneMetodoNsub(int nMaxPassi) {
   CaricaBarre(reagente);
   const double N = SollecitazioneN[1];
   PuntoDiCarico(1);
+  CaricoSullaLineaAcciaio();
 
   bool convergente = true;
   if (Stato.SoloBarre && !(motivoSenzaEquilibrio_ = CausaSenzaEquilibrio(reagente, true)).empty()) {
