@@ -264,8 +264,20 @@ class SezioneCA : private AcciaiSezione {
   // leaves the whole outline on its tensioned side. Otherwise R is the whole
   // section again.
   bool SoloBarreInEquilibrio(SezioneCAreagente& R);
+  // The neutral axis by passes from R, the whole section: whether one came
+  // to rest within nMaxPassi. A pass whose axis misses the outline under
+  // tension leaves the bars alone; their own axis compresses concrete,
+  // which then reacts.
+  bool AsseNeutroPerPassi(SezioneCAreagente& R, int nMaxPassi);
   // One pass: the neutral axis i of R, then R's concrete cut by it.
   void PassoAsseNeutro(SezioneCAreagente& R, int i, int& stato);
+  // R's concrete cut by the zero line of the plane, recorded as axis i, on
+  // the side where the plane compresses.
+  void TagliaAsse(SezioneCAreagente& R, int i, const SezioneCAreagente::Piano& piano, int& stato);
+  // R's concrete cut by the line asse, recorded as axis i, on the side of
+  // the homogeneous point riferimento.
+  void TagliaAsse(SezioneCAreagente& R, int i, const std::array<double, 3>& asse,
+                  const std::array<double, 3>& riferimento, int& stato);
   // Whether R, cut by axis i with the state stato, is in equilibrium: its
   // own neutral axis lies where it was cut, or misses the outline as axis i
   // did, on the same side.

@@ -5,6 +5,7 @@
 
 #include "analysis/Correnti.h"
 #include "analysis/SezioneCAreagente.h"
+#include "drawing/Grafica_Estremi.h"
 #include "drawing/Grafica_Geometria.h"
 #include "drawing/Grafica_Polilinee.h"
 #include "model/VariabiliPubbliche.h"
@@ -59,7 +60,9 @@ bool SezioneCAreagente::TensioniMetodoN(double N) {
   const ::Poligono& cls = *Contorno;
   Vettore<double> sigmaVertici(1, cls.nVertici());
   try {
-    const float sigmaN = static_cast<float>(Quoziente(N, Area));
+    // In 64 bits: a small compressed depth takes the concrete stress as the
+    // difference of two large ones.
+    const double sigmaN = Quoziente(N, Area);
     const double M = std::hypot(x_N - xG * z_N, y_N - yG * z_N);
     if (M >= 1E-20) {
       const double Mperp = std::cos(AngoloM - Matematica::Pi / 2) * M;
@@ -67,9 +70,12 @@ bool SezioneCAreagente::TensioniMetodoN(double N) {
       const double k = Quoziente(Mperp, jota_xG);
       auto sigma = [&](double y) { return (y - yG) * k + sigmaN; };
       if (cls.nVertici() > 0) {
-        Sig_c_max = static_cast<float>(sigma(yMaxC));
-        Sig_c_min = static_cast<float>(sigma(yMinC));
-        yMaxCalcestruzzo = yMaxC - yMinC;
+        // The extremes in 64 bits: a small compressed depth keeps its digits.
+        double x0, x1, y0, y1;
+        Grafica::RettangoloIngombro(cls.nVertici(), CoordX(), CoordY(), x0, x1, y0, y1);
+        Sig_c_max = static_cast<float>(sigma(y1));
+        Sig_c_min = static_cast<float>(sigma(y0));
+        yMaxCalcestruzzo = static_cast<float>(y1 - y0);
       } else {
         // No reacting concrete: no concrete stress and no depth.
         Sig_c_max = Sig_c_min = 0;
@@ -97,6 +103,24 @@ bool SezioneCAreagente::TensioniMetodoN(double N) {
     return false;
   }
   return true;
+}
+
+std::optional<SezioneCAreagente::Piano> SezioneCAreagente::PianoMetodoN(double xN, double yN,
+                                                                     double zN) const {
+  const double det = jota_yG * jota_xG - jota_xyG * jota_xyG;
+  if (!(Area > 0) || !(det > 1E-12 * jota_yG * jota_xG)) return std::nullopt;
+  const double Mx = yN - yG * zN, My = xN - xG * zN;
+  const double gx = (My * jota_xG - Mx * jota_xyG) / det;
+  const double gy = (Mx * jota_yG - My * jota_xyG) / det;
+  return Piano{zN / Area - gx * xG - gy * yG, gx, gy};
+}
+
+double SezioneCAreagente::EnergiaMetodoN(const Piano& p, double xN, double yN, double zN) const {
+  const auto [s0, gx, gy] = p;
+  const double sG = s0 + gx * xG + gy * yG;
+  const double interna =
+      Area * sG * sG + gx * gx * jota_yG + 2 * gx * gy * jota_xyG + gy * gy * jota_xG;
+  return interna / 2 - (s0 * zN + gx * xN + gy * yN);
 }
 
 Vettore<double> SezioneCAreagente::DeformazioniBarreMetodoN(double sigmaN, double Mperp, int n,
