@@ -249,10 +249,13 @@ class SezioneCA : private AcciaiSezione {
     double px, py, lunghezza, nx, ny;
   };
   std::optional<LineaAcciaio> LineaDiAcciaio(double zero) const;
+  // The outline's size, or its distance from the origin if larger.
+  double MisuraContorno() const;
   // The moment of the load point (already set) about the steel's line, and
-  // whether it is nil within the rounding of the point's input: zero (a
-  // millionth of the outline) times N, or a billionth of the load's moment
-  // about the line's first point. At one point: whether the load is there.
+  // whether it is nil within the rounding of the input: a few roundings of
+  // a 32-bit coordinate of the outline's measure times N, or a billionth of
+  // the load's moment about the line's first point. At one point (steel
+  // within zero of it): whether the load is there.
   bool CaricoSullaLinea(const LineaAcciaio& linea, double zero, double& momento) const;
   // A load point on the steel's line within rounding is put on it: the bars
   // alone have no stiffness across it.

@@ -29,15 +29,25 @@ std::optional<SezioneCA::LineaAcciaio> SezioneCA::LineaDiAcciaio(double zero) co
   return linea;
 }
 
+double SezioneCA::MisuraContorno() const {
+  const ::Poligono& cls = *Contorno;
+  double misura = cls.MaxDimensione();
+  for (int k = 1; k <= cls.nVertici(); ++k)
+    misura = std::max({misura, std::fabs(cls.X(k)), std::fabs(cls.Y(k))});
+  return misura;
+}
+
 bool SezioneCA::CaricoSullaLinea(const LineaAcciaio& linea, double zero, double& momento) const {
+  // A few roundings of a 32-bit coordinate, of the steel's or of the point's.
+  const double arrotondamento = 2E-7 * MisuraContorno() * std::fabs(NPunto);
   const double dx = MomentoYPunto - linea.px * NPunto, dy = MomentoXPunto - linea.py * NPunto;
   const double carico = std::hypot(dx, dy);
   if (linea.lunghezza <= zero) {
     momento = carico;
-    return carico <= zero * std::fabs(NPunto);
+    return carico <= arrotondamento;
   }
   momento = linea.nx * dx + linea.ny * dy;
-  return std::fabs(momento) <= zero * std::fabs(NPunto) + 1E-9 * carico;
+  return std::fabs(momento) <= arrotondamento + 1E-9 * carico;
 }
 
 void SezioneCA::CaricoSullaLineaAcciaio() {

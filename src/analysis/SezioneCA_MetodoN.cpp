@@ -183,10 +183,7 @@ bool SezioneCA::AsseNeutroFermo(SezioneCAreagente& R, int i, int stato) {
   // Within a millionth of the outline's size, or of its distance from the
   // origin, and of a hundred-thousandth of the compressed depth, down to a
   // millionth of that.
-  double zero = cls.MaxDimensione(), profondita = 0;
-  for (int k = 1; k <= cls.nVertici(); ++k)
-    zero = std::max({zero, std::fabs(cls.X(k)), std::fabs(cls.Y(k))});
-  zero /= 1E6;
+  double zero = MisuraContorno() / 1E6, profondita = 0;
   const ::Poligono& compresso = *R.Contorno;
   for (int k = 1; k <= compresso.nVertici(); ++k)
     profondita = std::max(profondita, std::fabs(a * compresso.X(k) + b * compresso.Y(k) + c) / m);
