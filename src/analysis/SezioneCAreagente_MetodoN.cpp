@@ -64,7 +64,12 @@ bool SezioneCAreagente::TensioniMetodoN(double N) {
     // difference of two large ones.
     const double sigmaN = Quoziente(N, Area);
     const double M = std::hypot(x_N - xG * z_N, y_N - yG * z_N);
-    if (M >= 1E-20) {
+    // A moment of the rounding of the load point at the centroid is none:
+    // a line of bars has no inertia across it to divide it by.
+    const double arrotondamento =
+        1E-12 * (std::fabs(x_N) + std::fabs(y_N) +
+                 (std::fabs(xG) + std::fabs(yG) + iX + iY) * std::fabs(z_N));
+    if (M >= 1E-20 && M > arrotondamento) {
       const double Mperp = std::cos(AngoloM - Matematica::Pi / 2) * M;
       PuntiEstremi();
       const double k = Quoziente(Mperp, jota_xG);
