@@ -41,6 +41,12 @@ void SezioneCAreagente::EquazioneAsseNeutro(double xN, double yN, double zN, dou
       1E-12 * (std::fabs(xN) + std::fabs(yN) + std::fabs(T(3) * zN) + std::fabs(T(6) * zN));
   if (std::fabs(xP) <= arrotondamento) xP = 0;
   if (std::fabs(yP) <= arrotondamento) yP = 0;
+  // Steel in one line (its 32-bit points a hair off it) has no radius
+  // across it to speak of: a point off it by a millionth of the section's
+  // size or place lies on it.
+  const double misura = 1E-6 * (iX + iY + std::fabs(xG) + std::fabs(yG));
+  if (iX <= misura && std::fabs(yP) <= misura * std::fabs(zN)) yP = 0;
+  if (iY <= misura && std::fabs(xP) <= misura * std::fabs(zN)) xP = 0;
   double aP, bP, cP;
   AntipolareQui(xP, yP, zN, aP, bP, cP);
   Grafica::RotoTraslaRetta(aP, bP, cP, U, T, a, b, c);
