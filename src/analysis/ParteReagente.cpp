@@ -5,15 +5,15 @@
 #include "analysis/StatiSezione.h"
 
 Poligono ParteReagente(const Poligono& contorno, double xR, double yR, double wR, double a,
-                       double b, double c, int& stato) {
+                       double b, double c, int& stato, bool singola) {
   Poligono parte;
-  ParteReagente(contorno, xR, yR, wR, a, b, c, stato, parte);
+  ParteReagente(contorno, xR, yR, wR, a, b, c, stato, parte, singola);
   return parte;
 }
 
 void ParteReagente(const Poligono& contorno, double xR, double yR, double wR, double a, double b,
-                   double c, int& stato, Poligono& parte) {
-  contorno.PoligonoReagenteIn(xR, yR, wR, a, b, c, stato, parte, false);
+                   double c, int& stato, Poligono& parte, bool singola) {
+  contorno.PoligonoReagenteIn(xR, yR, wR, a, b, c, stato, parte, false, singola);
   if (stato == StatoSezione::Parzializzata) return;
   // Missed: the vertex farthest from the line tells the outline's side.
   double latoContorno = 0;

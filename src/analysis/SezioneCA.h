@@ -197,7 +197,8 @@ class SezioneCA : private AcciaiSezione {
   // neutral axis is found by fixed point in at most nMaxPassi passes.
   void PressoFlessioneMetodoN(int nMaxPassi = 100);
   // Adds the tendons' resultant to the service load and moves its point of
-  // application; both stay in the section after the run.
+  // application (with no net force, adds the couple to the service moments);
+  // both stay in the section after the run.
   void PressoFlessioneMetodoNPrecompresso(int nMaxPassi = 100);
   void PressoFlessioneMetodoNsub(int nMaxPassi = 100);
   // Initial tendon strains of an ultimate verification: prestress / Es, or,
@@ -241,15 +242,45 @@ class SezioneCA : private AcciaiSezione {
   void DimensionaAssiNeutri(int n);
   // Bars and tendons of this section into a reacting section.
   void CaricaBarre(SezioneCAreagente& R) const;
-  // Prestress resultant of the tendons and its point; nothing written
-  // without tendons, the point only when NR is not zero.
-  void RisultanteCavi(double& NR, double& xR, double& yR) const;
+  // Steel in one line through (px, py), of the given length to the farthest
+  // steel, with the unit normal (nx, ny); at one point when the length is
+  // within zero. None without steel or with steel that spans an area.
+  struct LineaAcciaio {
+    double px, py, lunghezza, nx, ny;
+  };
+  std::optional<LineaAcciaio> LineaDiAcciaio(double zero) const;
+  // The outline's size, or its distance from the origin if larger.
+  double MisuraContorno() const;
+  // The moment of the load point (already set) about the steel's line, and
+  // whether it is nil within the rounding of the input: a few roundings of
+  // a 32-bit coordinate of the outline's measure times N, or a billionth of
+  // the load's moment about the line's first point. At one point (steel
+  // within zero of it): whether the load is there.
+  bool CaricoSullaLinea(const LineaAcciaio& linea, double zero, double& momento) const;
+  // A load point on the steel's line within rounding is put on it: the bars
+  // alone have no stiffness across it.
+  void CaricoSullaLineaAcciaio();
+  // Prestress resultant of the tendons and its moments about the origin
+  // (force times x, times y), added to the three values.
+  void RisultanteCavi(double& NR, double& MyR, double& MxR) const;
   // A tension that the bars alone carry: their own axis, recorded as pass 1,
   // leaves the whole outline on its tensioned side. Otherwise R is the whole
   // section again.
   bool SoloBarreInEquilibrio(SezioneCAreagente& R);
+  // The neutral axis by passes from R, the whole section: whether one came
+  // to rest within nMaxPassi. A pass whose axis misses the outline under
+  // tension leaves the bars alone; their own axis compresses concrete,
+  // which then reacts.
+  bool AsseNeutroPerPassi(SezioneCAreagente& R, int nMaxPassi);
   // One pass: the neutral axis i of R, then R's concrete cut by it.
   void PassoAsseNeutro(SezioneCAreagente& R, int i, int& stato);
+  // R's concrete cut by the zero line of the plane, recorded as axis i, on
+  // the side where the plane compresses.
+  void TagliaAsse(SezioneCAreagente& R, int i, const SezioneCAreagente::Piano& piano, int& stato);
+  // R's concrete cut by the line asse, recorded as axis i, on the side of
+  // the homogeneous point riferimento.
+  void TagliaAsse(SezioneCAreagente& R, int i, const std::array<double, 3>& asse,
+                  const std::array<double, 3>& riferimento, int& stato);
   // Whether R, cut by axis i with the state stato, is in equilibrium: its
   // own neutral axis lies where it was cut, or misses the outline as axis i
   // did, on the same side.

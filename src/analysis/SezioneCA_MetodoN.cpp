@@ -4,6 +4,7 @@
 // cut), then the stresses in the neutral-axis frame.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "analysis/ParteReagente.h"
@@ -34,6 +35,7 @@ void SezioneCA::PressoFlessioneMetodoNsub(int nMaxPassi) {
   CaricaBarre(reagente);
   const double N = SollecitazioneN[1];
   PuntoDiCarico(1);
+  CaricoSullaLineaAcciaio();
 
   bool convergente = true;
   if (Stato.SoloBarre && !(motivoSenzaEquilibrio_ = CausaSenzaEquilibrio(reagente, true)).empty()) {
@@ -69,14 +71,7 @@ void SezioneCA::PressoFlessioneMetodoNsub(int nMaxPassi) {
       SegnaSenzaEquilibrio();
       return;
     }
-    convergente = soloBarre;
-    // A pass whose axis misses the outline under tension leaves the bars
-    // alone; their own axis compresses concrete, which then reacts.
-    for (int i = 1; i <= nMaxPassi && !convergente; ++i) {
-      PassoAsseNeutro(reagente, i, SezioneParzializzata);
-      nAsseNeutro = i;
-      convergente = AsseNeutroFermo(reagente, i, SezioneParzializzata);
-    }
+    convergente = soloBarre || AsseNeutroPerPassi(reagente, nMaxPassi);
     if (Finestre::FinestraMain* main = Finestre::MainAperta())
       main->nIterazioniOff(nAsseNeutro - 1);
     if (!convergente)
@@ -98,16 +93,66 @@ void SezioneCA::PressoFlessioneMetodoNsub(int nMaxPassi) {
   EsitoMetodoN = convergente ? EsitoCalcoloMetodoN::Riuscito : EsitoCalcoloMetodoN::NonConvergente;
 }
 
+bool SezioneCA::AsseNeutroPerPassi(SezioneCAreagente& R, int nMaxPassi) {
+  // Each pass is a Newton step on the energy of the plane (the concrete
+  // that reacts is where it compresses): a step that raises it is
+  // shortened, so that the passes cannot swing about a small compressed
+  // zone.
+  std::optional<SezioneCAreagente::Piano> piano;
+  double energia = std::numeric_limits<double>::infinity();
+  auto energiaDi = [&](const SezioneCAreagente::Piano& p) {
+    return R.EnergiaMetodoN(p, MomentoYPunto, MomentoXPunto, NPunto);
+  };
+  for (int i = 1; i <= nMaxPassi; ++i) {
+    const auto newton = R.PianoMetodoN(MomentoYPunto, MomentoXPunto, NPunto);
+    PassoAsseNeutro(R, i, SezioneParzializzata);
+    if (newton) {
+      SezioneCAreagente::Piano scelto = *newton;
+      double e = energiaDi(scelto);
+      const double tolleranza = 1E-12 * std::fabs(energia);
+      for (double t = 0.5; piano && e > energia + tolleranza && t > 1E-6; t /= 2) {
+        for (size_t k = 0; k < 3; ++k) scelto[k] = (*piano)[k] + t * ((*newton)[k] - (*piano)[k]);
+        TagliaAsse(R, i, scelto, SezioneParzializzata);
+        e = energiaDi(scelto);
+      }
+      piano = scelto;
+      energia = e;
+    } else {
+      // The steel alone, in a line: no plane of its own to start from.
+      piano.reset();
+      energia = std::numeric_limits<double>::infinity();
+    }
+    nAsseNeutro = i;
+    if (AsseNeutroFermo(R, i, SezioneParzializzata)) return true;
+  }
+  return false;
+}
+
 void SezioneCA::PassoAsseNeutro(SezioneCAreagente& R, int i, int& stato) {
   double a, b, c;
   R.EquazioneAsseNeutro(MomentoYPunto, MomentoXPunto, NPunto, a, b, c);
+  TagliaAsse(R, i, {a, b, c}, {MomentoYPunto, MomentoXPunto, NPunto}, stato);
+}
+
+void SezioneCA::TagliaAsse(SezioneCAreagente& R, int i, const SezioneCAreagente::Piano& piano,
+                           int& stato) {
+  // The plane's zero line, kept on the side where it compresses: the
+  // homogeneous point (gx, gy, s0) lies there.
+  const auto [s0, gx, gy] = piano;
+  TagliaAsse(R, i, {gx, gy, s0}, {gx, gy, s0}, stato);
+}
+
+void SezioneCA::TagliaAsse(SezioneCAreagente& R, int i, const std::array<double, 3>& asse,
+                           const std::array<double, 3>& riferimento, int& stato) {
+  const auto [a, b, c] = asse;
   aAssiNeutri(i) = a;
   bAssiNeutri(i) = b;
   cAssiNeutri(i) = c;
-  // Always the whole outline is cut, never the part of the last pass. The
-  // steel sums of R stay as CaricaBarre made them.
-  R.SetPoligono(std::make_shared<::Poligono>(
-      ParteReagente(*Contorno, MomentoYPunto, MomentoXPunto, NPunto, a, b, c, stato)));
+  // Always the whole outline is cut, never the part of the last pass; the
+  // crossings in 64 bits, which a small compressed depth needs. The steel
+  // sums of R stay as CaricaBarre made them.
+  R.SetPoligono(std::make_shared<::Poligono>(ParteReagente(
+      *Contorno, riferimento[0], riferimento[1], riferimento[2], a, b, c, stato, false)));
   R.CaratteristicheStaticheSezione();
 }
 
@@ -133,14 +178,16 @@ bool SezioneCA::AsseNeutroFermo(SezioneCAreagente& R, int i, int stato) {
     ParteReagente(cls, MomentoYPunto, MomentoXPunto, NPunto, a, b, c, statoNuovo);
     return statoNuovo == stato;
   }
-  // Within a millionth of the outline's size, or of its distance from the
-  // origin, whose digits the 32-bit crossings of a cut keep.
-  double zero = cls.MaxDimensione();
-  for (int k = 1; k <= cls.nVertici(); ++k)
-    zero = std::max({zero, std::fabs(cls.X(k)), std::fabs(cls.Y(k))});
-  zero /= 1E6;
   const double m = std::hypot(a, b), mi = std::hypot(aAssiNeutri(i), bAssiNeutri(i));
   if (m == 0 || mi == 0) return false;
+  // Within a millionth of the outline's size, or of its distance from the
+  // origin, and of a hundred-thousandth of the compressed depth, down to a
+  // millionth of that.
+  double zero = MisuraContorno() / 1E6, profondita = 0;
+  const ::Poligono& compresso = *R.Contorno;
+  for (int k = 1; k <= compresso.nVertici(); ++k)
+    profondita = std::max(profondita, std::fabs(a * compresso.X(k) + b * compresso.Y(k) + c) / m);
+  zero = std::max(zero / 1E6, std::min(zero, profondita / 1E5));
   for (int k = 1; k <= cls.nVertici(); ++k) {
     const double x = cls.X(k), y = cls.Y(k);
     const double d = (a * x + b * y + c) / m;

@@ -8,8 +8,7 @@
 
 using VariabiliPubbliche::Stato;
 
-void SezioneCA::RisultanteCavi(double& NR, double& xR, double& yR) const {
-  if (nCavi < 1) return;
+void SezioneCA::RisultanteCavi(double& NR, double& MyR, double& MxR) const {
   float Sx = 0, Sy = 0;
   for (int i = 1; i <= nCavi; ++i) {
     const float F = PrecompressioneCavi(i) * AreeCavi(i);
@@ -17,21 +16,23 @@ void SezioneCA::RisultanteCavi(double& NR, double& xR, double& yR) const {
     Sy += F * yCavi(i);
     NR += F;
   }
-  // A net tension of the tendons acts at its point as a compression does.
-  if (NR != 0) {
-    xR = Sx / NR;
-    yR = Sy / NR;
-  }
+  MyR += Sx;
+  MxR += Sy;
 }
 
 void SezioneCA::PressoFlessioneMetodoNPrecompresso(int nMaxPassi) {
-  double NR = 0, xR = 0, yR = 0;
-  RisultanteCavi(NR, xR, yR);
+  double NR = 0, MyR = 0, MxR = 0;
+  RisultanteCavi(NR, MyR, MxR);
   const double N = SollecitazioneN[1];
   const float Ntot = static_cast<float>(NR + N);
   if (std::fabs(Ntot) > 0) {
-    xPtoCalcoloM = static_cast<float>((xR * NR + xPtoCalcoloM * N) / Ntot);
-    yPtoCalcoloM = static_cast<float>((yR * NR + yPtoCalcoloM * N) / Ntot);
+    xPtoCalcoloM = static_cast<float>((MyR + xPtoCalcoloM * N) / Ntot);
+    yPtoCalcoloM = static_cast<float>((MxR + yPtoCalcoloM * N) / Ntot);
+  } else {
+    // No net force: the tendons' couple, and the load's about the moment
+    // point, join the service moments.
+    SollecitazioneMy[1] += MyR + xPtoCalcoloM * N;
+    SollecitazioneMx[1] += MxR + yPtoCalcoloM * N;
   }
   SollecitazioneN[1] = Ntot;
   PressoFlessioneMetodoNsub(nMaxPassi);
@@ -44,12 +45,14 @@ void SezioneCA::PressoFlessioneSluPrecompresso() {
 void SezioneCA::PressoFlessioneSluPrecompressoConDecompressione() {
   const double N = SollecitazioneN[1], Mx = SollecitazioneMx[1], My = SollecitazioneMy[1];
   const float xPto = xPtoCalcoloM, yPto = yPtoCalcoloM;
-  double NR = 0, xR = 0, yR = 0;
-  RisultanteCavi(NR, xR, yR);
-  xPtoCalcoloM = static_cast<float>(xR);
-  yPtoCalcoloM = static_cast<float>(yR);
+  // The prestress alone, by its moments about the origin: a couple with no
+  // net force too.
+  double NR = 0, MyR = 0, MxR = 0;
+  RisultanteCavi(NR, MyR, MxR);
+  xPtoCalcoloM = yPtoCalcoloM = 0;
   SollecitazioneN[1] = NR;
-  SollecitazioneMx[1] = SollecitazioneMy[1] = 0;
+  SollecitazioneMx[1] = MxR;
+  SollecitazioneMy[1] = MyR;
   PressoFlessioneMetodoNsub();
   SollecitazioneN[1] = N;
   SollecitazioneMx[1] = Mx;

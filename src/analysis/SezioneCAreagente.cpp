@@ -36,14 +36,17 @@ void SezioneCAreagente::CaratteristicheStaticheBarreSub(int n, const Vettore<flo
                                                         const Vettore<float>& y,
                                                         const Vettore<float>& aree,
                                                         double rapporto) {
-  float sA = 0;  // the unweighted area is summed in 32 bits
-  double sy = 0, sx = 0, syy = 0, sxx = 0, sxy = 0;
+  // The unweighted area is summed in 32 bits; the weighted one in 64, as the
+  // moments, so that steel in one line has its centroid on it.
+  float sA = 0;
+  double sa = 0, sy = 0, sx = 0, syy = 0, sxx = 0, sxy = 0;
   const float* xp = x.DaUno(n);
   const float* yp = y.DaUno(n);
   const float* ap = aree.DaUno(n);
   for (int i = 0; i < n; ++i) {
     const double xi = xp[i], yi = yp[i], a = ap[i];
     sA += ap[i];
+    sa += a;
     sy += yi * a;
     sx += xi * a;
     syy += yi * yi * a;
@@ -51,7 +54,7 @@ void SezioneCAreagente::CaratteristicheStaticheBarreSub(int n, const Vettore<flo
     sxy += xi * yi * a;
   }
   AreaBarre += sA;
-  Area_b += rapporto * sA;
+  Area_b += rapporto * sa;
   stat_x_b += rapporto * sy;
   stat_y_b += rapporto * sx;
   jota_x_b += rapporto * syy;

@@ -230,6 +230,15 @@ class SezioneCAreagente : public Matematica::Equazione, private AcciaiSezione {
   // telling the user, when the section cannot carry it (no area, no inertia
   // about the axis).
   bool TensioniMetodoN(double N);
+  // A stress plane s0 + gx*x + gy*y, compression positive.
+  using Piano = std::array<double, 3>;
+  // The linear stress plane of this section under the load point (xN, yN,
+  // zN); none when its inertia is singular (steel in one line).
+  std::optional<Piano> PianoMetodoN(double xN, double yN, double zN) const;
+  // The strain energy of the plane p over this section, less the work of the
+  // load: with the section where p compresses, the quantity that the
+  // allowable-stress state makes least.
+  double EnergiaMetodoN(const Piano& p, double xN, double yN, double zN) const;
 
  private:
   static double ValoreMinimoPositivo(double valore);

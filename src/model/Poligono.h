@@ -204,9 +204,11 @@ class Poligono : public Matematica::Equazione, public CaratteristichePoligono {
   Poligono PoligonoReagente(double xR, double yR, double wR, double a, double b, double c,
                             int& stato, bool caratteristiche = true) const;
   // PoligonoReagente into parte (not this polygon), which becomes a new
-  // polygon that keeps only the vertex memory it had.
+  // polygon that keeps only the vertex memory it had; the crossings in 64
+  // bits when not singola.
   void PoligonoReagenteIn(double xR, double yR, double wR, double a, double b, double c,
-                          int& stato, Poligono& parte, bool caratteristiche = true) const;
+                          int& stato, Poligono& parte, bool caratteristiche = true,
+                          bool singola = true) const;
 
   // ---- Moving and mirroring the vertices
 
@@ -339,7 +341,7 @@ class Poligono : public Matematica::Equazione, public CaratteristichePoligono {
   // The cut of PoligonoIntersezione into parte, as PoligonoReagenteIn says;
   // false, with parte empty, when the line meets no side.
   bool IntersezioneIn(double a, double b, double c, double xR, double yR, double wR,
-                      Poligono& parte) const;
+                      Poligono& parte, bool singola = true) const;
   static Poligono ParteDaUnLato(const Poligono& p, const Vettore<int>& segnati, double a,
                                 double b, double c, double lato);
 

@@ -103,7 +103,7 @@ bool Poligono::ConIntersezioni(double a, double b, double c, Poligono& risultato
 }
 
 bool Poligono::IntersezioneIn(double a, double b, double c, double xR, double yR, double wR,
-                              Poligono& parte) const {
+                              Poligono& parte, bool singola) const {
   // In one pass, as ConIntersezioni and ParteDaUnLato would give it: each
   // vertex on the kept side, then the crossing of the side that starts there.
   // The homogeneous reference point: its weight multiplies c.
@@ -126,8 +126,8 @@ bool Poligono::IntersezioneIn(double a, double b, double c, double xR, double yR
     if (IncrocioLato(i, j, si, a * x_(j) + b * y_(j) + c, xc, yc)) {
       incrocia = true;
       ++k;
-      x(k) = static_cast<float>(xc);
-      y(k) = static_cast<float>(yc);
+      x(k) = singola ? static_cast<float>(xc) : xc;
+      y(k) = singola ? static_cast<float>(yc) : yc;
     }
   }
   if (!incrocia) {
@@ -155,8 +155,9 @@ Poligono Poligono::PoligonoReagente(double xR, double yR, double wR, double a, d
 }
 
 void Poligono::PoligonoReagenteIn(double xR, double yR, double wR, double a, double b, double c,
-                                  int& stato, Poligono& parte, bool caratteristiche) const {
-  if (IntersezioneIn(a, b, c, xR, yR, wR, parte)) {
+                                  int& stato, Poligono& parte, bool caratteristiche,
+                                  bool singola) const {
+  if (IntersezioneIn(a, b, c, xR, yR, wR, parte, singola)) {
     stato = 1;
     if (caratteristiche) parte.CaratteristicheStatiche();
   } else if (wR >= 0) {

@@ -181,16 +181,37 @@ TEST_F(MetodoN, ReinforcementCheckByLoadPointAndSteel) {
   }
 }
 
+namespace {
+
+// The eccentricities of a tension, each given by Mx about the centroid (0),
+// by the moment point (1) and by both (2); with bars in one row, also on it
+// and 2^-20 to 10 mm beside it, exact in 32 bits but the first.
+std::vector<std::pair<double, int>> Carichi(const std::vector<std::array<double, 3>>& ferri) {
+  std::vector<std::pair<double, int>> carichi;
+  for (int modo : {0, 1, 2}) {
+    for (double e = -395; e < 400; e += 40) carichi.push_back({e, modo});
+    for (double d : {0.0, 0x1p-20, -0x1p-20, 0x1p-10, -0x1p-10, 0.125, -0.125, 1.0, -1.0, 10.0, -10.0})
+      if (ferri.size() == 1) carichi.push_back({ferri[0][1] + d, modo});
+  }
+  return carichi;
+}
+
+}  // namespace
+
 // Tension on stacked rectangles symmetric about y, against a solution of
 // their own: the plane k s (y - y0), compressed where s (y - y0) > 0, whose
-// resultant over the compressed layers and the 15-fold bars is N at y = e.
+// resultant over the compressed layers and the 15-fold bars is N at y = e;
+// none, refused. Within 2E-7 of the outline's measure (500) of a row of
+// bars, the load is on it: the bars alone carry it, the plane uniform.
 TEST_F(MetodoN, TensionGivesTheStateOfEquilibrium) {
   using Righe = std::vector<std::array<double, 3>>;  // layers b, y0, y1; bars x (and -x), y, A
   for (const Righe& forma : {Righe{{300, -250, 250}}, Righe{{250, -250, 150}, {800, 150, 250}},
                              Righe{{800, -250, -150}, {250, -150, 250}}})
     for (const Righe& ferri : {Righe{{100, -210, 500}, {100, 210, 300}},
-                               Righe{{100, -50, 500}, {100, 50, 500}}, Righe{{100, -200, 400}}})
-      for (double e = -395, N = -100000; e < 400; e += 40) {
+                               Righe{{100, -50, 500}, {100, 50, 500}}, Righe{{100, -200, 400}},
+                               Righe{{100, -250, 500}}})
+      for (const auto& [e, modo] : Carichi(ferri)) {
+        const double N = -100000;
         // Per unit k: the resultant A, its moment about y = e, the most
         // compressed concrete fibre sc.
         auto piano = [&](double y0, int s, double& A, double& Me, double& sc) {
@@ -219,9 +240,10 @@ TEST_F(MetodoN, TensionGivesTheStateOfEquilibrium) {
               ((Me > 0) == (Me1 > 0) ? hi : lo) = (lo + hi) / 2;
             }
             piano(lo, s, A, Me, c);
-            if (N / A > 0) y0 = lo, k = N / A, sc = c, lato = s;
+            if (N / A > 0 && std::fabs(A) > 1) y0 = lo, k = N / A, sc = c, lato = s;
           }
-        ASSERT_NE(lato, 0);
+        if (ferri.size() == 1 && std::fabs(e - ferri[0][1]) <= 1e-4)
+          y0 = e + 1, k = N / (-30 * ferri[0][2]), sc = 0, lato = 1;
         Vettore<double> x(1, 4 * static_cast<int>(forma.size())), y = x;
         int m = 0;
         for (const auto& [b, y1, y2] : forma) x(++m) = b / 2, y(m) = y1, x(++m) = b / 2, y(m) = y2;
@@ -235,16 +257,20 @@ TEST_F(MetodoN, TensionGivesTheStateOfEquilibrium) {
           af(i) = static_cast<float>(f[2]);
         }
         s_.BarreDati(xf.Ub(), xf, yf, af, RapportiN, 0, Nessuno, Nessuno, Nessuno, Nessuno);
-        Servizio(N, N * e);
+        s_.yPtoCalcoloM = modo == 0 ? 0 : modo == 1 ? static_cast<float>(e) : 100;
+        Servizio(N, N * (e - s_.yPtoCalcoloM));
         Verifica();
-        const std::string caso =
-            std::to_string(forma.size()) + std::to_string(ferri.size()) + " e " + std::to_string(e);
-        ASSERT_EQ(s_.EsitoMetodoN, EsitoCalcoloMetodoN::Riuscito) << caso;
+        const std::string caso = std::to_string(forma.size()) + std::to_string(ferri.size()) +
+                                 " e " + std::to_string(e) + " " + std::to_string(modo);
+        ASSERT_EQ(s_.EsitoMetodoN, lato ? EsitoCalcoloMetodoN::Riuscito
+                                        : EsitoCalcoloMetodoN::EquilibrioImpossibile) << caso;
+        if (!lato) continue;
         EXPECT_EQ(s_.SezioneParzializzata, sc > 0 ? StatoSezione::Parzializzata : -1) << caso;
-        EXPECT_NEAR(s_.Sig_c_max, k * sc, 0.005 * k * sc + 1e-6) << caso;
+        EXPECT_NEAR(s_.Sig_c_max, k * sc, 1e-4 * k * sc + 1e-6) << caso;
         EXPECT_GT(s_.Sig_c_min, -1e-4 * k * sc - 1e-6) << caso;  // no tension in the concrete
         for (int i = 1; i <= xf.Ub(); ++i)
-          EXPECT_NEAR(-200000 * s_.EpsFerri(i), 15 * k * lato * (yf(i) - y0), 40 * k) << caso;
+          EXPECT_NEAR(-200000 * s_.EpsFerri(i), 15 * k * lato * (yf(i) - y0),
+                      1e-4 * 15 * k * (std::fabs(yf(i) - y0) + sc)) << caso;
       }
 }
 
@@ -389,4 +415,14 @@ TEST_F(MetodoN, UltimatePrestressStepsGiveTheInitialTendonStrains) {
   EXPECT_EQ(SezioneProva::My(s_)[1], 2e6);
   EXPECT_EQ(s_.xPtoCalcoloM, 10);
   EXPECT_EQ(s_.yPtoCalcoloM, 20);
+  // Tendons whose forces cancel keep their couple: n_coppia_di_precompressione
+  // .caso, x = 100.0666 and k = 0.0355856, compresses the concrete at the
+  // upper tendon by k (x - 50) = 1.78165 and at the lower by k (x - 350) =
+  // -8.89403: 6 times those over Es go with the prestrains +-0.005.
+  Rettangolo(*s_.Contorno, 400, 400);
+  s_.BarreDati(4, {160, -160, -160, 160}, {160, 160, -160, -160}, {314, 314, 314, 314},
+               RapportiN, 2, {0, 0}, {150, -150}, {100, 100}, {1000, -1000});
+  s_.PressoFlessioneSluPrecompressoConDecompressione();
+  EXPECT_NEAR(SezioneProva::EpsIniziali(s_)(1), 0.005 + 6 * 1.78165 / 200000, 1e-9);
+  EXPECT_NEAR(SezioneProva::EpsIniziali(s_)(2), -0.005 - 6 * 8.89403 / 200000, 1e-9);
 }

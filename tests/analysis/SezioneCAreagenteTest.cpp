@@ -116,10 +116,10 @@ TEST_F(SezioneIdeale, BarsOnlyAndNoArea) {
   Barre({-100, 0, 100}, {0, 0, 0}, {200, 200, 200});
   EXPECT_DOUBLE_EQ(s_.Area, 9000);  // the polygon does not count
   EXPECT_DOUBLE_EQ(s_.jota_IG, 60000000);
-  // A slanted line of bars whose moment across it rounds below zero: none.
+  // A slanted line of bars: across it a moment of rounding, never below zero.
   Barre({30, 41, 133}, {110, 133.1f, 326.3f}, {78.54f, 78.54f, 78.54f});
-  EXPECT_EQ(s_.jota_IIG, 0);
-  EXPECT_EQ(s_.iY, 0);
+  EXPECT_GE(s_.jota_IIG, 0);
+  EXPECT_LT(s_.iY, 1E-6 * s_.iX);
   // No steel: stops after the area, nothing undefined stored.
   const double xG = s_.xG, raggio = s_.iX;
   Barre({}, {}, {});
