@@ -489,7 +489,7 @@ Poligono::DifettoLati Poligono::CercaLatiIncrociati(std::vector<int>& nelVuoto) 
   };
   // Vertex k + d (from 0, round the outline) is vertex k.
   const auto ripetuto = [x, y, n](int k, int d) {
-    const int j = ((k + d) % n + n) % n;
+    const int j = k + d < 0 ? k + d + n : k + d >= n ? k + d - n : k + d;  // |d| < 4 <= n
     return x[j] == x[k] && y[j] == y[k];
   };
   for (int k = 0; k < n; ++k) {
