@@ -171,12 +171,14 @@ void RettangoloRipetuto_CalcolaSezioneCA(benchmark::State& state) {
 }
 
 // Every check before a run, on a new copy of the outline, as after the
-// section is read.
+// section is read; the copy is not timed.
 void CerchioVertici_DatiNonValidi(benchmark::State& state) {
   SezioneCA& s = Cerchio(static_cast<int>(state.range(0)));
   const Poligono letto = s.Contorno->Copia();
   for (auto _ : state) {
+    state.PauseTiming();
     s.Contorno = std::make_shared<Poligono>(letto.Copia());
+    state.ResumeTiming();
     if (!s.DatiNonValidi().empty()) std::abort();
   }
 }

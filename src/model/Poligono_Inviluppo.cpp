@@ -75,8 +75,8 @@ double Poligono::Larghezza() const {
 }
 
 bool Poligono::PiuLargoDi(double soglia) const {
-  // The vertices farthest along x, y and the diagonals, both ways: their
-  // hull lies in the outline's, which is at least as wide.
+  // The vertices farthest along x and y, both ways: their hull lies in the
+  // outline's, which is at least as wide.
   if (nVertici_ < 3) return false;
   const double* x = x_.DaUno(nVertici_);
   const double* y = y_.DaUno(nVertici_);
@@ -89,12 +89,9 @@ bool Poligono::PiuLargoDi(double soglia) const {
       i = oltre ? k : i;
     }
   };
-  Estremo e[8];
-  for (int i = 0; i < nVertici_; ++i) {
-    const double xi = x[i], yi = y[i];
-    e[0].Prova(xi, i), e[1].Prova(-xi, i), e[2].Prova(yi, i), e[3].Prova(-yi, i);
-    e[4].Prova(xi + yi, i), e[5].Prova(-xi - yi, i), e[6].Prova(xi - yi, i), e[7].Prova(yi - xi, i);
-  }
+  Estremo e[4];
+  for (int i = 0; i < nVertici_; ++i)
+    e[0].Prova(x[i], i), e[1].Prova(-x[i], i), e[2].Prova(y[i], i), e[3].Prova(-y[i], i);
   std::vector<Punto> punti;
   double d = 0;
   for (const Estremo& estremo : e) {

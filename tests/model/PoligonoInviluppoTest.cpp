@@ -97,5 +97,5 @@ TEST(PoligonoInviluppo, AFewExtremeVerticesTellAWiderOutlineOnly) {
   EXPECT_FALSE(triangolo.PiuLargoDi(5E-7));  // a billionth of 500
   for (const Poligono& p : {striscia, triangolo, figure::SezioneL(), figure::Cerchio(100, 52)})
     for (const double soglia : {1E-9, 0.5, 1.0, 19.0, 20.0, 150.0, 199.0})
-      if (p.PiuLargoDi(soglia)) EXPECT_GT(p.Larghezza(), soglia) << soglia;
+      EXPECT_TRUE(!p.PiuLargoDi(soglia) || p.Larghezza() > soglia) << soglia;
 }
