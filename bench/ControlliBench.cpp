@@ -3,7 +3,8 @@
 // the section is read, and given again for the unchanged outline, as for the
 // next run. The check that their 12 bars lie in the concrete, that of 2,000
 // bars on 32,767 vertices, and that of the ring's 24 bars (one on its cut).
-// One ultimate run of the circles, with 100 strips, to set them against.
+// Every check before a run on the circles as read, and one ultimate run of
+// them, with 100 strips, to set them against.
 // The same checks, and a run on the outline as read, on 60 holes chained by
 // 60 cuts. The verification, checks included, of the 300 x 500 rectangle as
 // read, plain and with its first vertex repeated up to 32,767 rows.
@@ -169,6 +170,19 @@ void RettangoloRipetuto_CalcolaSezioneCA(benchmark::State& state) {
   }
 }
 
+// Every check before a run, on a new copy of the outline, as after the
+// section is read; the copy is not timed.
+void CerchioVertici_DatiNonValidi(benchmark::State& state) {
+  SezioneCA& s = Cerchio(static_cast<int>(state.range(0)));
+  const Poligono letto = s.Contorno->Copia();
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.Contorno = std::make_shared<Poligono>(letto.Copia());
+    state.ResumeTiming();
+    if (!s.DatiNonValidi().empty()) std::abort();
+  }
+}
+
 void CerchioVertici_CalcolaTramok1(benchmark::State& state) {
   SezioneCA& s = Cerchio(static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -192,4 +206,5 @@ BENCHMARK(LatiIncrociati_ForiIncatenati)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BarreNelCalcestruzzo_ForiIncatenati)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ForiIncatenati_CalcolaTramok1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RettangoloRipetuto_CalcolaSezioneCA)->Arg(4)->Arg(32767)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CerchioVertici_DatiNonValidi)->Arg(52)->Arg(400)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CerchioVertici_CalcolaTramok1)->Arg(52)->Arg(400)->Arg(2000)->Unit(benchmark::kMicrosecond);

@@ -2,8 +2,9 @@
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-san and runs the whole test suite there: any report fails its test.
 # CXX=clang++ builds with clang (default: the system's c++); JOBS sets the
-# parallel jobs (default: all cores). Leaks of fontconfig's own caches are
-# suppressed (scripts/sanitizers.supp). Takes several times the normal run.
+# parallel jobs (default: all cores). Leaks of fontconfig's own caches and of
+# QApplication's set-up are suppressed (scripts/sanitizers.supp), nothing
+# else of Qt. Takes several times the normal run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build-san}

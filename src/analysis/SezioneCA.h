@@ -141,6 +141,8 @@ class SezioneCA : private AcciaiSezione {
   void CalcolaTramok1(double angolo, bool parteCompressa = true);
   // Radius of the round bar of area aree(i).
   static double RaggioFerro(int i, const Vettore<float>& aree);
+  // Why the input of a run has no physical meaning; empty when it has.
+  std::string DatiNonValidi() const;
 
  private:
   friend struct SezioneProva;
@@ -308,8 +310,6 @@ class SezioneCA : private AcciaiSezione {
   void MostraRisultatiSluParzializzata(platform::Form& finestra, double My, double d, double x,
                                        double sigmaC, double epsC) const;
   void AvvisoReagenteTrazione();
-  // Why the input of a run has no physical meaning; empty when it has.
-  std::string DatiNonValidi() const;
   // True, after telling the user why, when the run must be refused: for
   // DatiNonValidi, or else for altro, a reason of the caller's own inputs.
   bool RifiutaDatiNonValidi(const std::string& altro = "");

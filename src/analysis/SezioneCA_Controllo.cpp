@@ -73,9 +73,12 @@ std::string DifettoDelContorno(const Poligono& contorno) {
   using D = Poligono::DifettoLati;
   double xMin, xMax, yMin, yMax, tolleranza;
   contorno.MaxMin(xMin, xMax, yMin, yMax, &tolleranza);
-  const double larghezza = contorno.Larghezza();
-  if (larghezza == 0) return SenzaArea;
-  if (larghezza <= tolleranza) return Intervalli::ContornoSottile(larghezza, tolleranza);
+  // The whole hull is sorted only when a few of its vertices cannot tell.
+  if (!contorno.PiuLargoDi(tolleranza)) {
+    const double larghezza = contorno.Larghezza();
+    if (larghezza == 0) return SenzaArea;
+    if (larghezza <= tolleranza) return Intervalli::ContornoSottile(larghezza, tolleranza);
+  }
   const D difetto = contorno.DifettoDeiLati();
   const std::string taglio = "Il taglio dal vertice " + std::to_string(difetto.taglio) +
                              " al vertice " + std::to_string(difetto.taglio + 1);

@@ -177,6 +177,11 @@ class Main : public QMainWindow, public Finestre::FinestraMain {
   void ScriveBarreSub(int n);
   void ScriveCavi();
   void ImpostaGriglia(int g);
+  // The grid laid out for its count box, the focus left where it is; false,
+  // with the grid hidden, when the count is below 1.
+  bool DimensionaGrigliaDaConteggio(int g);
+  // A count box left with a count its grid is not laid out for.
+  void txtRigheGriglia_Lasciata(int g);
   // A count typed in a box: the nearest whole number, halves to even; a
   // negative count, or a text that is not one, counts as none.
   static int Conteggio(const std::string& testo);

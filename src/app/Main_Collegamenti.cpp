@@ -78,15 +78,18 @@ void Main::CollegaControlli() {
   figura_->DblClick = [this] { Figura_DblClick(); };
   // The picture follows a count or circle box typed in once it is left (Enter
   // leaves it too), as it follows the grids' cells.
-  std::vector<QWidget*> caselle{Widget("F_Vertici")};
-  for (int i = 0; i <= 4; ++i) caselle.push_back(Widget("RaggioTxt", i));
-  for (int g = 0; g <= 2; ++g) caselle.push_back(Widget("txtRigheGriglia", g));
-  for (QWidget* w : caselle) {
+  // A count left by Tab or a click lays its grid out as Enter does.
+  std::vector<std::pair<QWidget*, int>> caselle{{Widget("F_Vertici"), -1}};
+  for (int i = 0; i <= 4; ++i) caselle.emplace_back(Widget("RaggioTxt", i), -1);
+  for (int g = 0; g <= 2; ++g) caselle.emplace_back(Widget("txtRigheGriglia", g), g);
+  for (const auto& [w, g] : caselle) {
     auto* casella = qobject_cast<QLineEdit*>(w);
     auto battuta = std::make_shared<bool>(false);
     connect(casella, &QLineEdit::textEdited, this, [battuta] { *battuta = true; });
-    connect(casella, &QLineEdit::editingFinished, this, [this, battuta] {
-      if (std::exchange(*battuta, false)) DisegnaSezioneScritta();
+    connect(casella, &QLineEdit::editingFinished, this, [this, battuta, g] {
+      if (!std::exchange(*battuta, false)) return;
+      if (g >= 0) txtRigheGriglia_Lasciata(g);
+      DisegnaSezioneScritta();
     });
   }
 

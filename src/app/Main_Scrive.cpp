@@ -20,13 +20,21 @@ int Main::Conteggio(double valore) {
 int Main::Conteggio(const std::string& testo) { return Conteggio(Generale::ValNumero(testo)); }
 
 void Main::ImpostaGriglia(int g) {
+  if (!DimensionaGrigliaDaConteggio(g)) Fuoco(ControlloDopoGriglia.at(static_cast<size_t>(g)));
+}
+
+void Main::txtRigheGriglia_Lasciata(int g) {
+  if (Conteggio(Controllo("txtRigheGriglia", g).Text()) != RigheGriglia.at(static_cast<size_t>(g)))
+    DimensionaGrigliaDaConteggio(g);
+}
+
+bool Main::DimensionaGrigliaDaConteggio(int g) {
   const auto k = static_cast<size_t>(g);
   RigheGriglia[k] = Conteggio(Controllo("txtRigheGriglia", g).Text());
   platform::Control& griglia = Controllo("FlexGrid", g);
   if (RigheGriglia[k] < 1) {
-    Fuoco(ControlloDopoGriglia[k]);
     griglia.SetVisible(false);
-    return;
+    return false;
   }
   platform::FlexGrid& f = FlexGrid(g);
   VariabiliPubbliche::DimensionaGriglia(f, ColonneGriglia[k], RigheGriglia[k], 0.5);
@@ -39,6 +47,7 @@ void Main::ImpostaGriglia(int g) {
   MsFlex::AllineaCelle(f, platform::AllineamentoGenerale);
   f.SetRow(1);
   f.SetCol(1);
+  return true;
 }
 
 void Main::ScriveMaterialiInForm() {

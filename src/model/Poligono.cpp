@@ -98,7 +98,9 @@ void Poligono::SetCoordY(const Vettore<double>& valori) {
 double Poligono::Perimetro() const {
   const int n = nVertici_;
   if (n < 1) return 0;
+  const double* x = x_.DaUno(n);
+  const double* y = y_.DaUno(n);
   double p = 0;
-  for (int i = 1; i < n; ++i) p += Grafica::Distanza(x_(i), y_(i), x_(i + 1), y_(i + 1));
-  return p + Grafica::Distanza(x_(n), y_(n), x_(1), y_(1));
+  for (int i = 0; i + 1 < n; ++i) p += Grafica::Distanza(x[i], y[i], x[i + 1], y[i + 1]);
+  return p + Grafica::Distanza(x[n - 1], y[n - 1], x[0], y[0]);
 }

@@ -166,6 +166,10 @@ class Poligono : public Matematica::Equazione, public CaratteristichePoligono {
   // The least width of the finite vertices, across any direction: 0 when
   // they lie on one line.
   double Larghezza() const;
+  // True when the outline is wider than soglia, as told by the hull of a few
+  // of its extreme vertices beyond the rounding of either width; false when
+  // that hull cannot tell, whatever Larghezza is.
+  bool PiuLargoDi(double soglia) const;
   // (xMin, yMin, xMax, yMax) at indices 1..4.
   Vettore<double> BoundingBox() const;
   // Strictly inside the box shrunk by tolleranza (a negative one enlarges it).

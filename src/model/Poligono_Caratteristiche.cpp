@@ -37,8 +37,9 @@ double Radice(double v) {
 // A fan triangle: vertex 1 and vertices i + 1, i + 2.
 struct Triangolo {
   double x1, x2, x3, y1, y2, y3;
-  Triangolo(const Vettore<double>& x, const Vettore<double>& y, int i)
-      : x1(x(1)), x2(x(i + 1)), x3(x(i + 2)), y1(y(1)), y2(y(i + 1)), y3(y(i + 2)) {}
+  // x, y: the vertices from 0.
+  Triangolo(const double* x, const double* y, int i)
+      : x1(x[0]), x2(x[i]), x3(x[i + 1]), y1(y[0]), y2(y[i]), y3(y[i + 1]) {}
   // Signed area, counter-clockwise positive, summed vertex by vertex from 0
   // as the shoelace of any polygon is.
   double Area() const {
@@ -54,8 +55,10 @@ struct Triangolo {
 // triangles; a clockwise outline gives the same positive values.
 void Integrali(Poligono& p) {
   double area = 0, sx = 0, sy = 0, jx = 0, jy = 0, jxy = 0;
+  const double* x = p.CoordX().DaUno(p.nVertici());
+  const double* y = p.CoordY().DaUno(p.nVertici());
   for (int i = 1; i <= p.nVertici() - 2; ++i) {
-    const Triangolo t(p.CoordX(), p.CoordY(), i);
+    const Triangolo t(x, y, i);
     const double at = t.Area();
     const double x1 = t.x1, x2 = t.x2, x3 = t.x3;
     const double y1 = t.y1, y2 = t.y2, y3 = t.y3;
@@ -130,7 +133,9 @@ void Poligono::AreaCalcola() {
   Area = 0;
   if (nVertici_ < 3) return;
   double somma = 0;
-  for (int i = 1; i <= nVertici_ - 2; ++i) somma += Triangolo(x_, y_, i).Area();
+  const double* x = x_.DaUno(nVertici_);
+  const double* y = y_.DaUno(nVertici_);
+  for (int i = 1; i <= nVertici_ - 2; ++i) somma += Triangolo(x, y, i).Area();
   NumerazioneVerticiAntioraria = somma > 0;
   Area = std::fabs(somma);
 }

@@ -286,9 +286,13 @@ std::optional<bool> IncrociatiNellaGriglia(Scorta& scorta, const Prova& incrocia
 }  // namespace
 
 bool Poligono::CoordinateEntro(double limite) const {
-  for (int i = 1; i <= nVertici_; ++i)
-    if (!(std::fabs(x_(i)) <= limite) || !(std::fabs(y_(i)) <= limite)) return false;
-  return true;
+  const double* x = x_.DaUno(nVertici_);
+  const double* y = y_.DaUno(nVertici_);
+  // Read to the end without a branch: a NaN is not within.
+  bool entro = true;
+  for (int i = 0; i < nVertici_; ++i)
+    entro &= (std::fabs(x[i]) <= limite) & (std::fabs(y[i]) <= limite);
+  return entro;
 }
 
 int Poligono::Verso() const {
@@ -489,11 +493,11 @@ Poligono::DifettoLati Poligono::CercaLatiIncrociati(std::vector<int>& nelVuoto) 
   };
   // Vertex k + d (from 0, round the outline) is vertex k.
   const auto ripetuto = [x, y, n](int k, int d) {
-    const int j = ((k + d) % n + n) % n;
+    const int j = k + d < 0 ? k + d + n : k + d >= n ? k + d - n : k + d;  // |d| < 4 <= n
     return x[j] == x[k] && y[j] == y[k];
   };
   for (int k = 0; k < n; ++k) {
-    finite = finite && std::isfinite(x[k]) && std::isfinite(y[k]);
+    finite &= std::isfinite(x[k]) & std::isfinite(y[k]);
     // Sides of no length between others of none, at one point, meet every
     // other side alike: the first of them stands for the rest, whose pairs
     // would grow as the square of their number.

@@ -51,14 +51,12 @@ std::vector<Punto> Giro(const double* x, const double* y, int n) {
   return Catena(punti);
 }
 
-}  // namespace
-
-double Poligono::Larghezza() const {
-  const std::vector<Punto> giro = Giro(x_.DaUno(nVertici_), y_.DaUno(nVertici_), nVertici_);
+// The least width of the hull giro: 0 when it has no area. The narrowest
+// strip holding a convex polygon lies along one of its sides; the vertex
+// farthest from each side moves on with the side.
+double LarghezzaDelGiro(const std::vector<Punto>& giro) {
   const size_t h = giro.size();
   if (h < 3) return 0;
-  // The narrowest strip holding a convex polygon lies along one of its
-  // sides; the vertex farthest from each side moves on with the side.
   double minima = INFINITY;
   for (size_t i = 0, j = 1; i < h; ++i) {
     const Punto& a = giro[i];
@@ -68,6 +66,46 @@ double Poligono::Larghezza() const {
     minima = std::min(minima, Svolta(a, b, giro[j]) / lato);
   }
   return minima;
+}
+
+}  // namespace
+
+double Poligono::Larghezza() const {
+  return LarghezzaDelGiro(Giro(x_.DaUno(nVertici_), y_.DaUno(nVertici_), nVertici_));
+}
+
+bool Poligono::PiuLargoDi(double soglia) const {
+  // The vertices farthest along x and y, both ways: their hull lies in the
+  // outline's, which is at least as wide.
+  if (nVertici_ < 3) return false;
+  const double* x = x_.DaUno(nVertici_);
+  const double* y = y_.DaUno(nVertici_);
+  struct Estremo {
+    double lontano = -INFINITY;
+    int i = 0;
+    void Prova(double valore, int k) {
+      const bool oltre = valore > lontano;
+      lontano = oltre ? valore : lontano;
+      i = oltre ? k : i;
+    }
+  };
+  Estremo e[4];
+  for (int i = 0; i < nVertici_; ++i)
+    e[0].Prova(x[i], i), e[1].Prova(-x[i], i), e[2].Prova(y[i], i), e[3].Prova(-y[i], i);
+  std::vector<Punto> punti;
+  double d = 0;
+  for (const Estremo& estremo : e) {
+    const double xe = x[estremo.i], ye = y[estremo.i];
+    // An infinite or undefined vertex is for the whole hull to pass over.
+    if (!std::isfinite(xe) || !std::isfinite(ye)) return false;
+    punti.emplace_back(xe, ye);
+    d = std::max({d, std::fabs(xe), std::fabs(ye)});
+  }
+  std::sort(punti.begin(), punti.end());
+  punti.erase(std::unique(punti.begin(), punti.end()), punti.end());
+  // The two widths, each within a few units in the last place of the
+  // largest coordinate, differ by far less than 1E-12 of it.
+  return LarghezzaDelGiro(Catena(punti)) > soglia + 1E-12 * d;
 }
 
 Poligono Poligono::PoligonoConvessoCircoscritto() const {

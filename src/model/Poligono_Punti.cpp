@@ -55,29 +55,37 @@ int Poligono::PrimoPuntoFuori(const Vettore<float>& x, const Vettore<float>& y, 
   // On a side of the concrete (1), on a cut through a hole only (2).
   std::vector<char> sulBordo(m + 1, 0);
   std::vector<int> aSinistra(m + 1, 0);
-  for (int i = 1; i <= nVertici_; ++i) {
-    const int j = i % nVertici_ + 1;
-    const double dx = x_(j) - x_(i), dy = y_(j) - y_(i), l2 = dx * dx + dy * dy;
+  const double* xv = x_.DaUno(nVertici_);
+  const double* yv = y_.DaUno(nVertici_);
+  // The first point of the band; the next side, next to this one, mostly
+  // starts at the same.
+  size_t primo = 0;
+  // Side i + 1, from vertex i to vertex j, counted from 0.
+  for (int i = 0; i < nVertici_; ++i) {
+    const int j = i + 1 < nVertici_ ? i + 1 : 0;
+    const double dx = xv[j] - xv[i], dy = yv[j] - yv[i], l2 = dx * dx + dy * dy;
     // A band twice the tolerance picks the points; the tests below decide.
-    const double basso = std::min(y_(i), y_(j)) - 2 * zeroMassimo;
-    const double alto = std::max(y_(i), y_(j)) + 2 * zeroMassimo;
-    for (auto k = std::lower_bound(ordinate.begin(), ordinate.end(), basso);
-         k != ordinate.end() && *k <= alto; ++k) {
-      const int p = ordine[static_cast<size_t>(k - ordinate.begin())];
+    const double basso = std::min(yv[i], yv[j]) - 2 * zeroMassimo;
+    const double alto = std::max(yv[i], yv[j]) + 2 * zeroMassimo;
+    if ((primo > 0 && ordinate[primo - 1] >= basso) || (primo < m && ordinate[primo] < basso))
+      primo = static_cast<size_t>(std::lower_bound(ordinate.begin(), ordinate.end(), basso) -
+                                  ordinate.begin());
+    for (size_t k = primo; k < m && ordinate[k] <= alto; ++k) {
+      const int p = ordine[k];
       const double xp = x(p), yp = y(p);
       // The point of side i nearest to (xp, yp).
       const double t =
-          l2 > 0 ? std::clamp(((xp - x_(i)) * dx + (yp - y_(i)) * dy) / l2, 0.0, 1.0) : 0;
-      const double ex = xp - x_(i) - t * dx, ey = yp - y_(i) - t * dy;
+          l2 > 0 ? std::clamp(((xp - xv[i]) * dx + (yp - yv[i]) * dy) / l2, 0.0, 1.0) : 0;
+      const double ex = xp - xv[i] - t * dx, ey = yp - yv[i] - t * dy;
       const double z = zero[static_cast<size_t>(p)];
       char& bordo = sulBordo[static_cast<size_t>(p)];
-      if (ex * ex + ey * ey <= z * z) bordo = vuoto[static_cast<size_t>(i)] && bordo != 1 ? 2 : 1;
+      if (ex * ex + ey * ey <= z * z) bordo = vuoto[static_cast<size_t>(i) + 1] && bordo != 1 ? 2 : 1;
       // The crossing with the horizontal through the point, by the half-open
       // rule of AscisseSuOrizzontale.
-      const bool iSopra = y_(i) >= yp;
-      if (iSopra == (y_(j) >= yp)) continue;
+      const bool iSopra = yv[i] >= yp;
+      if (iSopra == (yv[j] >= yp)) continue;
       const int a = iSopra ? i : j, b = iSopra ? j : i;
-      if (x_(a) + (x_(b) - x_(a)) * ((y_(a) - yp) / (y_(a) - y_(b))) < xp)
+      if (xv[a] + (xv[b] - xv[a]) * ((yv[a] - yp) / (yv[a] - yv[b])) < xp)
         ++aSinistra[static_cast<size_t>(p)];
     }
   }

@@ -65,6 +65,18 @@ TEST(GriglieMain, EnterGoesDownTheColumnThenAcrossThenToTheNextControl) {
     f.main->Figura_Click();
     EXPECT_TRUE(dopo != prima && f.main->Figura().Immagine() == dopo) << casella;
   }
+  // The circle's two further bars cut to one by Tab, then by Enter: the same
+  // rows (the header and one bar) and the same picture.
+  QWidget* conteggio = f.Widget("txtRigheGriglia", 1);
+  conteggio->setFocus();
+  for (const char* valore : {"2", "3", "3", "0", "5", "0", "5"}) FinestraMain::Batti(valore);
+  conteggio->setFocus(), FinestraMain::Batti("1", false);
+  QTest::keyClick(conteggio, Qt::Key_Tab);
+  EXPECT_EQ(f.main->FlexGrid(1).Rows(), 2);
+  const QImage dopoTab = f.main->Figura().Immagine();
+  conteggio->setFocus(), FinestraMain::Batti("2"), conteggio->setFocus(), FinestraMain::Batti("1");
+  EXPECT_EQ(f.main->FlexGrid(1).Rows(), 2);
+  EXPECT_EQ(f.main->Figura().Immagine(), dopoTab);
 }
 
 TEST(GriglieMain, TabCommitsTheCellAlongTheRowAndTheKeyboardReachesCalcola) {
@@ -225,11 +237,12 @@ TEST(GriglieMain, EachZoomButtonTogglesItsOwnGrid) {
 }
 
 // Key sequences as a user types them over every grid of the window: the
-// outline ("Rettangoli", "Trapezi", "Coord."), bars and tendons. Column 1
-// holds "7" in row 1 and "8" in row 2 before each sequence.
+// outline ("Rettangoli", "Trapezi", "Coord."), bars (two and three columns)
+// and tendons. Column 1 holds "7" in row 1 and "8" in row 2 before each
+// sequence.
 TEST(GriglieMain, EachKeySequenceLeavesOnlyWhatWasTyped) {
   struct Griglia { int g, tipoSezione; };
-  for (const Griglia caso : {Griglia{0, 2}, Griglia{0, 3}, Griglia{0, 5}, Griglia{1, 0}, Griglia{2, 0}}) {
+  for (const Griglia caso : {Griglia{0, 2}, Griglia{0, 3}, Griglia{0, 5}, Griglia{1, 0}, Griglia{1, 5}, Griglia{2, 0}}) {
     SCOPED_TRACE("griglia " + std::to_string(caso.g) + ", sezione " + std::to_string(caso.tipoSezione));
     FinestraMain f;
     if (caso.tipoSezione != 0) f.Clic("OpTipoSezione", caso.tipoSezione);
@@ -273,6 +286,11 @@ TEST(GriglieMain, EachKeySequenceLeavesOnlyWhatWasTyped) {
     clic(1, 1);
     for (Qt::Key k : {Qt::Key_End, Qt::Key_Backspace, Qt::Key_5, Qt::Key_Return}) tasto(k);
     EXPECT_EQ(cella(1, 1), "5");
+    // A click on the open editor is a click on its cell: the keys replace the text.
+    clic(1, 1);
+    QTest::mouseClick(QApplication::focusWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+    for (Qt::Key k : {Qt::Key_6, Qt::Key_Return}) tasto(k);
+    EXPECT_EQ(cella(1, 1), "6");
 
     // Tab is Enter: from the last row of column 1 to row 1 of column 2.
     clic(2, 1);

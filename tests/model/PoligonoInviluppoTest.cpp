@@ -85,3 +85,17 @@ TEST(PoligonoContorni, OffsetThroughAPointAndViewFromTheRight) {
   EXPECT_EQ(x, (Vettore<double>{15, 50, 50}));
   EXPECT_EQ(y, (Vettore<double>{0, 60, 80}));
 }
+
+// The few extreme vertices say "wider" only where the least width is:
+// checked against it on a 1000 x 1 strip, the L, a circle and a triangle
+// 1E-8 high on a base of 500, whose least width is that height.
+TEST(PoligonoInviluppo, AFewExtremeVerticesTellAWiderOutlineOnly) {
+  const Poligono striscia = Da({0, 1000, 1000, 0}, {0, 0, 1, 1});
+  EXPECT_TRUE(striscia.PiuLargoDi(0.999));  // 1 > 0.999 + 1E-12 x 1000
+  EXPECT_FALSE(striscia.PiuLargoDi(1));     // within the rounding: the whole hull decides
+  const Poligono triangolo = Da({-250, 250, 0}, {0, 0, 1E-8});
+  EXPECT_FALSE(triangolo.PiuLargoDi(5E-7));  // a billionth of 500
+  for (const Poligono& p : {striscia, triangolo, figure::SezioneL(), figure::Cerchio(100, 52)})
+    for (const double soglia : {1E-9, 0.5, 1.0, 19.0, 20.0, 150.0, 199.0})
+      EXPECT_TRUE(!p.PiuLargoDi(soglia) || p.Larghezza() > soglia) << soglia;
+}

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "platform/Tasti.h"
 #include "platform/qt/TastiQt.h"
@@ -73,6 +75,26 @@ void CasellaTestoQt::focusInEvent(QFocusEvent* evento) {
 void CasellaTestoQt::focusOutEvent(QFocusEvent* evento) {
   QLineEdit::focusOutEvent(evento);
   if (LostFocus) LostFocus();
+}
+
+void CasellaTestoQt::mousePressEvent(QMouseEvent* evento) {
+  premuto_ = evento->position().toPoint();
+  doppio_ = false;
+  QLineEdit::mousePressEvent(evento);
+}
+
+void CasellaTestoQt::mouseReleaseEvent(QMouseEvent* evento) {
+  QLineEdit::mouseReleaseEvent(evento);
+  // A drag keeps the part it selected.
+  const bool clic = (evento->position().toPoint() - premuto_).manhattanLength() <
+                    QApplication::startDragDistance();
+  if (evento->button() == Qt::LeftButton && clic && !doppio_) selectAll();
+}
+
+void CasellaTestoQt::mouseDoubleClickEvent(QMouseEvent* evento) {
+  doppio_ = true;
+  if (evento->button() == Qt::LeftButton)
+    setCursorPosition(cursorPositionAt(evento->position().toPoint()));
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // A one-line text box on screen that the program places, selects and focuses:
 // the floating cell editor of a grid. Tab reaches its key-down handler
 // instead of moving the focus, so that the handler can take it as Enter.
+// A click on it is a click on its cell: all of its text is selected, so that
+// a key typed replaces it; a double click puts the caret where it points.
 #include <functional>
 #include <string>
 
@@ -34,6 +36,13 @@ class CasellaTestoQt : public CasellaQt<QLineEdit> {
   void keyPressEvent(QKeyEvent* evento) override;
   void focusInEvent(QFocusEvent* evento) override;
   void focusOutEvent(QFocusEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+  void mouseDoubleClickEvent(QMouseEvent* evento) override;
+
+ private:
+  QPoint premuto_;
+  bool doppio_ = false;
 };
 
 }  // namespace platform
