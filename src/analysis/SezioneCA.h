@@ -255,7 +255,8 @@ class SezioneCA : private AcciaiSezione {
   double MisuraContorno() const;
   // The moment of the load point (already set) about the steel's line, and
   // whether it is nil within the rounding of the input: a few roundings of
-  // a 32-bit coordinate of the outline's measure times N, or a billionth of
+  // a 32-bit coordinate of the outline's measure, or of the moment point's
+  // distance from the origin if larger, times N, or a billionth of
   // the load's moment about the line's first point. At one point (steel
   // within zero of it): whether the load is there.
   bool CaricoSullaLinea(const LineaAcciaio& linea, double zero, double& momento) const;

@@ -38,8 +38,11 @@ double SezioneCA::MisuraContorno() const {
 }
 
 bool SezioneCA::CaricoSullaLinea(const LineaAcciaio& linea, double zero, double& momento) const {
-  // A few roundings of a 32-bit coordinate, of the steel's or of the point's.
-  const double arrotondamento = 2E-7 * MisuraContorno() * std::fabs(NPunto);
+  // A few roundings of a 32-bit coordinate, of the steel's, of the load's
+  // or of the moment point's, times N.
+  const double misura =
+      std::max({MisuraContorno(), std::fabs(double{xPtoCalcoloM}), std::fabs(double{yPtoCalcoloM})});
+  const double arrotondamento = 2E-7 * misura * std::fabs(NPunto);
   const double dx = MomentoYPunto - linea.px * NPunto, dy = MomentoXPunto - linea.py * NPunto;
   const double carico = std::hypot(dx, dy);
   if (linea.lunghezza <= zero) {
@@ -51,7 +54,7 @@ bool SezioneCA::CaricoSullaLinea(const LineaAcciaio& linea, double zero, double&
 }
 
 void SezioneCA::CaricoSullaLineaAcciaio() {
-  const double zero = Contorno->MaxDimensione() / 1E6;
+  const double zero = MisuraContorno() / 1E6;
   const std::optional<LineaAcciaio> linea = LineaDiAcciaio(zero);
   double momento;
   if (!linea || !CaricoSullaLinea(*linea, zero, momento)) return;

@@ -25,15 +25,11 @@ void SezioneCA::PressoFlessioneMetodoNPrecompresso(int nMaxPassi) {
   RisultanteCavi(NR, MyR, MxR);
   const double N = SollecitazioneN[1];
   const float Ntot = static_cast<float>(NR + N);
-  if (std::fabs(Ntot) > 0) {
-    xPtoCalcoloM = static_cast<float>((MyR + xPtoCalcoloM * N) / Ntot);
-    yPtoCalcoloM = static_cast<float>((MxR + yPtoCalcoloM * N) / Ntot);
-  } else {
-    // No net force: the tendons' couple, and the load's about the moment
-    // point, join the service moments.
-    SollecitazioneMy[1] += MyR + xPtoCalcoloM * N;
-    SollecitazioneMx[1] += MxR + yPtoCalcoloM * N;
-  }
+  // The tendons' moments join the service moments, so that the load about
+  // the moment point stays the same under the net force: a couple of
+  // tendons whose forces cancel, or nearly, is kept whole.
+  SollecitazioneMy[1] += MyR + xPtoCalcoloM * (N - Ntot);
+  SollecitazioneMx[1] += MxR + yPtoCalcoloM * (N - Ntot);
   SollecitazioneN[1] = Ntot;
   PressoFlessioneMetodoNsub(nMaxPassi);
 }

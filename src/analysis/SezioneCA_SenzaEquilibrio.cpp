@@ -8,7 +8,10 @@
 std::string SezioneCA::CausaSenzaEquilibrio(const SezioneCAreagente& R, bool soloBarre) {
   const ::Poligono& cls = *Contorno;
   const ::Poligono& inviluppo = InviluppoContorno();
-  const double zero = cls.MaxDimensione() / 1E6;
+  // Within a millionth of the outline's size or of its distance from the
+  // origin: far from it, 32-bit bars stand off the 64-bit outline by more
+  // than a millionth of the size.
+  const double zero = MisuraContorno() / 1E6;
   const bool soloBarreScelte = VariabiliPubbliche::Stato.SoloBarre != 0;
   // A compression whose concrete resultant must fall on the edge of the hull
   // needs a compressed depth of nil.
