@@ -25,11 +25,19 @@ void SezioneCA::PressoFlessioneMetodoNPrecompresso(int nMaxPassi) {
   RisultanteCavi(NR, MyR, MxR);
   const double N = SollecitazioneN[1];
   const float Ntot = static_cast<float>(NR + N);
-  // The tendons' moments join the service moments, so that the load about
-  // the moment point stays the same under the net force: a couple of
-  // tendons whose forces cancel, or nearly, is kept whole.
-  SollecitazioneMy[1] += MyR + xPtoCalcoloM * (N - Ntot);
-  SollecitazioneMx[1] += MxR + yPtoCalcoloM * (N - Ntot);
+  // The net force acts at the resultant of the load and the tendons, where
+  // the section's "N" is drawn. Tendons whose forces cancel, or nearly, put
+  // it past any coordinate the program takes (100 m): their couple then
+  // joins the service moments, about the moment point, and is kept whole.
+  const double My = MyR + xPtoCalcoloM * N, Mx = MxR + yPtoCalcoloM * N;
+  const double lontano = 1E5 * std::fabs(Ntot);
+  if (std::fabs(My) < lontano && std::fabs(Mx) < lontano) {
+    xPtoCalcoloM = static_cast<float>(My / Ntot);
+    yPtoCalcoloM = static_cast<float>(Mx / Ntot);
+  } else {
+    SollecitazioneMy[1] += My - xPtoCalcoloM * Ntot;
+    SollecitazioneMx[1] += Mx - yPtoCalcoloM * Ntot;
+  }
   SollecitazioneN[1] = Ntot;
   PressoFlessioneMetodoNsub(nMaxPassi);
 }
