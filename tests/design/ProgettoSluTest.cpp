@@ -154,7 +154,10 @@ TEST_F(ProgettoProva, EachBeamAsDrawnCarriesItsMomentOrSaysWhatItCarries) {
     double fcd, M, h, b, c, beta, passo, d;
   } travi[] = {{1, 1, 8, 2, 16, 12, 16, 21.25, 181, 500, 200, 30, 70, 0, 0},
                {1, 2, 6, 6, 10, 10, 14, 0.85 * 50 / 1.6, 178.4, 260, 490, 30, 70, 0, 217},
-               {0, 0, 12, 4, 20, 10, 12, 0.85 * 50 / 1.5, 241.6, 580, 300, 40, 6, 10, 0}};
+               {0, 0, 12, 4, 20, 10, 12, 0.85 * 50 / 1.5, 241.6, 580, 300, 40, 6, 10, 0},
+               {0, 1, 8, 4, 12, 10, 14, 0.85 * 25 / 1.5, 600, 500, 350, 30, 70, 0, 0},
+               {1, 1, 8, 4, 12, 10, 14, 21.25, 300, 500, 250, 30, 70, 0, 0},
+               {1, 2, 8, 4, 12, 10, 14, 21.25, 300, 500, 250, 30, 0, 0, 0}};
   for (const auto& t : travi) {
     Stato.Normativa = t.normativa;
     Stato.Fcd = t.fcd;
@@ -172,10 +175,12 @@ TEST_F(ProgettoProva, EachBeamAsDrawnCarriesItsMomentOrSaysWhatItCarries) {
     const std::string testo = modello_.RisultatiTesti().txtOsservazioni;
     const std::string detto = "Le barre come disegnate portano MRd = ";
     const std::size_t i = testo.find(detto) + detto.size();
-    if (t.d == 0)
+    std::fprintf(stderr, "M %g h %g b %g d %g MRd %g esclusi %d %d\n%s\n", t.M, modello_.AltezzaArrotondata, modello_.BaseArrotondata, modello_.AltezzaUtile, MRd/1e6, modello_.Trave->FerriEsclusi(true), modello_.Trave->FerriEsclusi(false), testo.c_str());
+    if (t.d == 0) {
       EXPECT_GE(MRd, t.M * 1e6 * (1 - 2e-3)) << t.M;
-    else
+    } else {
       EXPECT_EQ(testo.substr(i, testo.find(" kNm", i) - i), Formattazione::Formato(MRd / 1e6, "0.0"));
+    }
     EXPECT_EQ(testo.find(detto) == std::string::npos, t.d == 0) << testo;
     const std::string reggi = "Il momento resistente è portato dai soli reggistaffe";
     EXPECT_EQ(testo.find(reggi, testo.find(reggi) + 1), std::string::npos) << testo;
