@@ -275,7 +275,7 @@ void ComeDisegnate(benchmark::State& state) {
       platform::FormInMemoria f("ProgettoSezione");
       ModelloProgetto m(f);
       m.OpzioniInizializza();
-      for (int k = 0; k < 2 * 3 * 5 * 2 * 2 * 2; ++k) {
+      for (int k = 0; k < 2 * 3 * 5 * 2 * 3 * 2; ++k) {
         int resto = k;
         auto cifra = [&resto](int quante) {
           const int c = resto % quante;
@@ -286,7 +286,7 @@ void ComeDisegnate(benchmark::State& state) {
         const char* M =
             std::array{"40", "120", "-250", "500", "-1500"}[static_cast<std::size_t>(cifra(5))];
         const char* beta = cifra(2) ? "70" : "0";
-        const int bracci = cifra(2) ? 6 : 2, c = cifra(2) ? 40 : 20;
+        const int bracci = 2 * (1 + cifra(3)), c = cifra(2) ? 40 : 20;
         Stato.DimensioneFissa = fissa;
         Caselle(f, metodo, M, "0", 12, 16);
         f.Controllo("txtPro", 1).SetText(beta);

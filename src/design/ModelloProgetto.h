@@ -363,15 +363,23 @@ class ModelloProgetto : public Matematica::Equazione {
   // Smallest multiple of passo not below valore; valore to 5 significant
   // digits when passo <= 0.
   static float Arrotonda(double valore, double passo);
-  // "2φ12+3φ16": holders, then the bars of each diameter.
+  // "2φ12+3φ16": holders, then the bars of each diameter, less esclusi[g]
+  // left out of the g-th diameter that has bars.
   std::string ArmaturaTesto(const std::vector<int>& diametri, const Combinazione& combinazione,
-                            const std::vector<float>& fisse) const;
+                            const std::vector<float>& fisse,
+                            const std::vector<int>& esclusi = {}) const;
   // The rounded rectangle, its stirrups and its bar groups into Trave.
   void TraveCompone();
   // The rows of the bars of the rounded section where its drawing puts
   // them, top first; piuFile tells whether a zone's bars stand in more than
   // one row.
   std::vector<Strato> StratiEffettivi(bool* piuFile = nullptr);
+  // The bars of the tension (or compression) zone left out of the beam
+  // drawn, group by group; area, when given, gets their area.
+  std::vector<int> BarreEscluse(bool tesa, float* area = nullptr);
+  // The area of the tension (or compression) steel drawn: the provided one
+  // less the bars left out.
+  float AsDisegnata(bool tesa);
   // Whether prova holds of the beam drawn in the width b; the rounded width
   // stays.
   bool InBase(float b, const std::function<bool()>& prova);
