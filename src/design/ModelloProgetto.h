@@ -214,10 +214,13 @@ class ModelloProgetto : public Matematica::Equazione {
   // Where the bars drawn, in one row or in rows, fall short of the design
   // by more than the searches' tolerance, it is designed again with the
   // tension steel further in, at its rows' centroid and beyond, until they
-  // carry it, never at a round whose bars do not all fit; otherwise the
-  // best design found, at worst the first, with a remark on what its bars
-  // drawn carry. The remarks start again from osservazioni at every design.
-  // False when even that can no more be designed again.
+  // carry it with every bar built. A dimension designed grows past bars left
+  // out; with both fixed, bars left out at first stay so, and a round whose
+  // bars do not all fit is searched back, to a millimetre, towards the last
+  // round short. Otherwise the best design found, at worst the first, with a
+  // remark on what its bars drawn carry. The remarks start again from
+  // osservazioni at every design. False when even that can no more be
+  // designed again.
   bool ProgettaComeDisegnata(const std::string& osservazioni);
   // From a design at RientroTeso that carries as drawn back to the least
   // rientro above corto, the last that does not, at which porta(rientro), the
