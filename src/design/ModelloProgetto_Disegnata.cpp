@@ -238,9 +238,10 @@ bool ModelloProgetto::ProgettaComeDisegnata(const std::string& osservazioni) {
     if (portata > 0) continue;
     // Between the last round short and the first that cannot be built, to
     // a millimetre: a round there may carry.
-    for (float lungo = rientro; lungo - corto > 1 && portata < 1 - Tolleranza;) {
+    for (float lungo = rientro; lungo - corto > 1;) {
       const float medio = (corto + lungo) / 2;
       tiene(porta(medio));
+      if (portata >= 1 - Tolleranza) break;
       (portata == 0 ? lungo : corto) = medio;
     }
     break;

@@ -196,7 +196,8 @@ TEST_F(ProgettoProva, EachBeamAsDrawnCarriesItsMomentOrSaysWhatItCarries) {
       modello_.Trave->TipoPlottaggio = "CON-STAFFE";
       modello_.Trave->PlottaSezione("VIDEO", &video);
       const auto testi = video.Chiamate("Print");
-      EXPECT_TRUE(std::any_of(testi.begin(), testi.end(), [](const auto& c) { return c.testo == " P.4 8Ø12"; }));
+      EXPECT_TRUE(std::any_of(testi.begin(), testi.end(),
+                              [](const auto& c) { return c.testo == " P.4 8Ø12"; }));
     }
     if (t.d == 0) {
       EXPECT_GE(MRd, t.M * 1e6 * (1 - 2e-3)) << t.M;
