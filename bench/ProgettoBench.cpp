@@ -204,7 +204,8 @@ std::string Carenza(ModelloProgetto& m) {
 
 // What no one can build in a designed beam drawn: a bar partly outside
 // b x h, a bar over another (centres closer than the sum of the radii), a
-// bottom bar at or above a top one; or a remark said twice. Empty when none.
+// bottom bar at or above a top one; a remark said twice; or an "As" box
+// that is not the tension bars drawn, holders included. Empty when none.
 std::string NonCostruibile(ModelloProgetto& m) {
   using VariabiliPubbliche::Stato;
   const double b = m.BaseArrotondata, h = m.AltezzaArrotondata;
@@ -215,8 +216,10 @@ std::string NonCostruibile(ModelloProgetto& m) {
       2 * n + static_cast<std::size_t>(SezioneCA::TotaleBarre(m.Trave->CollInf) -
                                        m.Trave->FerriEsclusi(true));
   auto sotto = [&](std::size_t i) { return i < n || (i >= 2 * n && i < inferiori); };
+  double tese = 0;
   for (std::size_t i = 0; i < ferri.size(); ++i) {
     const SezioneCA::FerroTrave& a = ferri[i];
+    if (sotto(i) == (m.SegnoMomento == 1)) tese += VariabiliPubbliche::AreaBarra(a.Diametro);
     const double r = a.Diametro / 2;
     if (std::fabs(a.x) + r > b / 2 + 1E-6 || a.y < r - 1E-6 || a.y + r > h + 1E-6)
       return "barra fuori dal calcestruzzo";
@@ -227,7 +230,10 @@ std::string NonCostruibile(ModelloProgetto& m) {
       if (sotto(i) != sotto(j) && (sotto(i) ? a.y >= c.y : a.y <= c.y)) return "file incrociate";
     }
   }
-  const std::string righe = "\r\n" + m.RisultatiTesti().txtOsservazioni + "\r\n";
+  const TestiRisultati testi = m.RisultatiTesti();
+  if (std::fabs(std::atof(testi.txtAs[m.SegnoMomento == 1 ? 0 : 1].c_str()) - tese) > 1)
+    return "As diversa dalle barre disegnate";
+  const std::string righe = "\r\n" + testi.txtOsservazioni + "\r\n";
   for (std::size_t p = 0, q; (q = righe.find("\r\n", p + 2)) != std::string::npos; p = q)
     if (righe.find(righe.substr(p, q - p + 2), q) != std::string::npos)
       return "osservazione ripetuta: " + righe.substr(p + 2, q - p - 2);
@@ -275,7 +281,7 @@ void ComeDisegnate(benchmark::State& state) {
       platform::FormInMemoria f("ProgettoSezione");
       ModelloProgetto m(f);
       m.OpzioniInizializza();
-      for (int k = 0; k < 2 * 3 * 5 * 2 * 2 * 2; ++k) {
+      for (int k = 0; k < 2 * 3 * 5 * 2 * 3 * 2; ++k) {
         int resto = k;
         auto cifra = [&resto](int quante) {
           const int c = resto % quante;
@@ -286,7 +292,7 @@ void ComeDisegnate(benchmark::State& state) {
         const char* M =
             std::array{"40", "120", "-250", "500", "-1500"}[static_cast<std::size_t>(cifra(5))];
         const char* beta = cifra(2) ? "70" : "0";
-        const int bracci = cifra(2) ? 6 : 2, c = cifra(2) ? 40 : 20;
+        const int bracci = 2 * (1 + cifra(3)), c = cifra(2) ? 40 : 20;
         Stato.DimensioneFissa = fissa;
         Caselle(f, metodo, M, "0", 12, 16);
         f.Controllo("txtPro", 1).SetText(beta);

@@ -402,6 +402,7 @@ class SezioneCA : private AcciaiSezione {
     const Barra* Gruppo = nullptr;
     std::vector<FerroTrave> Ferri;
     std::size_t Attacco = 0;
+    int Barre = 0;  // the group's bars less those left out
   };
   // The stirrups' widths, the group numbers and the place of every bar; a
   // zone whose rows reach the other zone's bars lacks the spacing too.
@@ -438,6 +439,8 @@ class SezioneCA : private AcciaiSezione {
   // After PosizioniTrave: how many bars of the bottom (or top) zone cannot
   // be built where their rows put them and are not drawn.
   int FerriEsclusi(bool inferiore) const;
+  // Those of the gruppo-th group of the zone's bars.
+  int FerriEsclusi(bool inferiore, std::size_t gruppo) const;
   // After PosizioniTrave: whether the holders in the stirrup corners stand
   // the clear spacing apart; true without stirrups.
   bool ReggiDistanziati() const;
@@ -484,7 +487,8 @@ class SezioneCA : private AcciaiSezione {
   // The rows further in of the i-th group of a zone's collection, if any.
   const std::vector<double>* RientriGruppo(const std::vector<Barra>& gruppi, std::size_t i,
                                            const std::string& zona) const;
-  static std::string EtichettaGruppo(const Barra& gruppo);
+  // "P.n" with nBarre bars of the group's diameter.
+  static std::string EtichettaGruppo(const Barra& gruppo, int nBarre);
   // Bars of these diameters, in order, side by side from inizio to fine with
   // equal clear gaps, the outer ones touching the ends; one in the middle.
   static Vettore<double> PosizioniAffiancate(const std::vector<double>& diametri, double inizio,

@@ -91,7 +91,13 @@ void SezioneCA::EscludeNonCostruibili() {
 
 int SezioneCA::FerriEsclusi(bool inferiore) const {
   int n = 0;
-  for (const std::vector<bool>& gruppo : inferiore ? EsclusiInf : EsclusiSup)
-    n += static_cast<int>(std::count(gruppo.begin(), gruppo.end(), true));
+  for (std::size_t i = 0; i < (inferiore ? EsclusiInf : EsclusiSup).size(); ++i)
+    n += FerriEsclusi(inferiore, i);
   return n;
+}
+
+int SezioneCA::FerriEsclusi(bool inferiore, std::size_t gruppo) const {
+  const std::vector<std::vector<bool>>& esclusi = inferiore ? EsclusiInf : EsclusiSup;
+  if (gruppo >= esclusi.size()) return 0;
+  return static_cast<int>(std::count(esclusi[gruppo].begin(), esclusi[gruppo].end(), true));
 }

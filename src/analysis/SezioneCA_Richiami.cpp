@@ -46,12 +46,14 @@ bool SceltaAttacchi(std::vector<SezioneCA::Richiamo>& richiami, bool sup) {
 std::vector<SezioneCA::Richiamo> SezioneCA::RichiamiZona(const std::string& zona) {
   const bool sup = zona == "SUP";
   std::vector<Richiamo> richiami;
-  auto aggiungi = [&](const std::vector<Barra>& gruppi) {
+  // Of the bars, not the holders, some may be left out.
+  auto aggiungi = [&](const std::vector<Barra>& gruppi, bool ferri) {
     for (std::size_t i = 0; i < gruppi.size(); ++i)
-      richiami.push_back({&gruppi[i], FerriGruppo(gruppi, i, zona), 0});
+      richiami.push_back({&gruppi[i], FerriGruppo(gruppi, i, zona), 0,
+                          gruppi[i].nBarre - (ferri ? FerriEsclusi(!sup, i) : 0)});
   };
-  if (!VariabiliPubbliche::Stato.SenzaStaffe) aggiungi(sup ? CollReggiSup : CollReggiInf);
-  aggiungi(sup ? CollSup : CollInf);
+  if (!VariabiliPubbliche::Stato.SenzaStaffe) aggiungi(sup ? CollReggiSup : CollReggiInf, false);
+  aggiungi(sup ? CollSup : CollInf, true);
   if (SceltaAttacchi(richiami, sup)) return richiami;
   // By the bar furthest across, each group its own: none crosses.
   auto massimo = [sup](const Richiamo& r) {
@@ -93,6 +95,6 @@ void SezioneCA::PlottaRichiami(const std::vector<Richiamo>& richiami, bool sup,
       Grafica::PlottaLinea(xGomito, y, xEtichetta, y, 1);
     }
     Grafica::ImpostaColore(1);
-    Grafica::PlottaTesto(xEtichetta, y, hTesto, EtichettaGruppo(*r.Gruppo), 1);
+    Grafica::PlottaTesto(xEtichetta, y, hTesto, EtichettaGruppo(*r.Gruppo, r.Barre), 1);
   }
 }

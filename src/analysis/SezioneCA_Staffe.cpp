@@ -28,8 +28,8 @@ void SezioneCA::SezFerroInserisci(double x, double y, double d) {
   Grafica::PlottaCerchio(x, y, d / 2, 1);
 }
 
-std::string SezioneCA::EtichettaGruppo(const Barra& gruppo) {
-  const std::string barre = std::to_string(gruppo.nBarre) + "Ø" +
+std::string SezioneCA::EtichettaGruppo(const Barra& gruppo, int nBarre) {
+  const std::string barre = std::to_string(nBarre) + "Ø" +
                             std::to_string(static_cast<long>(std::lround(gruppo.Diametro)));
   if (gruppo.iPosizione > 0) return " P." + std::to_string(gruppo.iPosizione) + " " + barre;
   return "  " + barre;
@@ -75,9 +75,10 @@ void SezioneCA::PlottaSezioneStaffe() {
   const double xEtichetta = xEtichette(inf, sup);
   double xMin = -b1 / 2.0, xMax = b1 / 2.0 + 400;
   double yMin = -PassoEtichette * (nInf + 1), yMax = h1 + PassoEtichette * (nSup + 4);
-  for (const std::vector<Barra>* gruppi : {&CollInf, &CollSup, &CollReggiInf, &CollReggiSup})
-    for (const Barra& b : *gruppi)
-      xMax = std::max(xMax, xEtichetta + Grafica::LarghezzaTesto(EtichettaGruppo(b), hTesto));
+  for (const std::vector<Richiamo>* richiami : {&inf, &sup})
+    for (const Richiamo& r : *richiami)
+      xMax = std::max(xMax, xEtichetta + Grafica::LarghezzaTesto(
+                                             EtichettaGruppo(*r.Gruppo, r.Barre), hTesto));
   for (const std::string& riga : TestiTitoloProgetto())
     xMax = std::max(xMax, -b1 / 2.0 + Grafica::LarghezzaTesto(riga, hTesto));
   yMax = std::max(yMax, yTitolo + 6 * hTesto);

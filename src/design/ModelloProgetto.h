@@ -214,10 +214,13 @@ class ModelloProgetto : public Matematica::Equazione {
   // Where the bars drawn, in one row or in rows, fall short of the design
   // by more than the searches' tolerance, it is designed again with the
   // tension steel further in, at its rows' centroid and beyond, until they
-  // carry it, never at a round whose bars do not all fit; otherwise the
-  // best design found, at worst the first, with a remark on what its bars
-  // drawn carry. The remarks start again from osservazioni at every design.
-  // False when even that can no more be designed again.
+  // carry it with every bar built. A dimension designed grows past bars left
+  // out; with both fixed, bars left out at first stay so, and a round whose
+  // bars do not all fit is searched back, to a millimetre, towards the last
+  // round short. Otherwise the best design found, at worst the first, with a
+  // remark on what its bars drawn carry. The remarks start again from
+  // osservazioni at every design. False when even that can no more be
+  // designed again.
   bool ProgettaComeDisegnata(const std::string& osservazioni);
   // From a design at RientroTeso that carries as drawn back to the least
   // rientro above corto, the last that does not, at which porta(rientro), the
@@ -363,15 +366,23 @@ class ModelloProgetto : public Matematica::Equazione {
   // Smallest multiple of passo not below valore; valore to 5 significant
   // digits when passo <= 0.
   static float Arrotonda(double valore, double passo);
-  // "2φ12+3φ16": holders, then the bars of each diameter.
+  // "2φ12+3φ16": holders, then the bars of each diameter, less esclusi[g]
+  // left out of the g-th diameter that has bars.
   std::string ArmaturaTesto(const std::vector<int>& diametri, const Combinazione& combinazione,
-                            const std::vector<float>& fisse) const;
+                            const std::vector<float>& fisse,
+                            const std::vector<int>& esclusi = {}) const;
   // The rounded rectangle, its stirrups and its bar groups into Trave.
   void TraveCompone();
   // The rows of the bars of the rounded section where its drawing puts
   // them, top first; piuFile tells whether a zone's bars stand in more than
   // one row.
   std::vector<Strato> StratiEffettivi(bool* piuFile = nullptr);
+  // The bars of the tension (or compression) zone left out of the beam
+  // drawn, group by group; area, when given, gets their area.
+  std::vector<int> BarreEscluse(bool tesa, float* area = nullptr);
+  // The area of the tension (or compression) steel drawn: the provided one
+  // less the bars left out.
+  float AsDisegnata(bool tesa);
   // Whether prova holds of the beam drawn in the width b; the rounded width
   // stays.
   bool InBase(float b, const std::function<bool()>& prova);

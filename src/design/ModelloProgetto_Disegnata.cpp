@@ -170,12 +170,14 @@ bool ModelloProgetto::ProgettaComeDisegnata(const std::string& osservazioni) {
   };
   double portata = PortataDisegnata();
   if (portata >= 1 - Tolleranza) return true;
-  // Bars left out where they do not fit: more steel further in fits less.
+  // Bars left out where they do not fit. With both dimensions fixed more
+  // steel further in fits less; a dimension designed grows with the steel.
+  const bool fissa = Stato.DimensioneFissa == 2;
   auto costruibili = [this] {
     StratiEffettivi();
     return Trave->FerriEsclusi(true) + Trave->FerriEsclusi(false) == 0;
   };
-  if (!costruibili()) {
+  if (fissa && !costruibili()) {
     scrive();
     return true;
   }
@@ -201,11 +203,19 @@ bool ModelloProgetto::ProgettaComeDisegnata(const std::string& osservazioni) {
     return Trave->InterferroTenuto(true) && Trave->InterferroTenuto(false);
   };
   const bool distanziateAllInizio = distanziate();
-  // Whether the design at rientro carries as drawn.
+  // Whether the design at rientro carries as drawn: 0 where it cannot be
+  // designed or built at all, short of carrying while bars are left out.
   auto porta = [&](float rientro) {
-    if (!progetta(rientro) || !costruibili() || (distanziateAllInizio && !distanziate()))
-      return 0.0;
-    return PortataDisegnata();
+    if (!progetta(rientro) || (distanziateAllInizio && !distanziate())) return 0.0;
+    if (costruibili()) return PortataDisegnata();
+    return fissa ? 0.0 : std::min(PortataDisegnata(), 1 - 2 * Tolleranza);
+  };
+  auto tiene = [&](double p) {
+    if (p > portataMigliore) {
+      portataMigliore = p;
+      migliore = RientroTeso;
+    }
+    portata = p;
   };
   float corto = RientroTeso;  // the last that falls short
   for (int k = 0; k < MaxGiri && portata < 1 - Tolleranza; ++k) {
@@ -224,15 +234,20 @@ bool ModelloProgetto::ProgettaComeDisegnata(const std::string& osservazioni) {
             ? baricentro
             : RientroTeso + static_cast<float>(std::max((1 - portata) * AltezzaUtile, 1.0));
     corto = RientroTeso;
-    portata = porta(rientro);
-    if (portata == 0) break;
-    if (portata > portataMigliore) {
-      portataMigliore = portata;
-      migliore = RientroTeso;
+    tiene(porta(rientro));
+    if (portata > 0) continue;
+    // Between the last round short and the first that cannot be built, to
+    // a millimetre: a round there may carry.
+    for (float lungo = rientro; lungo - corto > 1;) {
+      const float medio = (corto + lungo) / 2;
+      tiene(porta(medio));
+      if (portata >= 1 - Tolleranza) break;
+      (portata == 0 ? lungo : corto) = medio;
     }
+    break;
   }
   if (portata >= 1 - Tolleranza) {
-    if (Stato.DimensioneFissa == 2) RientroMinimo(corto, porta);
+    if (fissa) RientroMinimo(corto, porta);
     return true;
   }
   if (RientroTeso != migliore && !progetta(migliore)) return false;

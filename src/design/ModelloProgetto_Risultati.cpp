@@ -43,12 +43,17 @@ float ModelloProgetto::Arrotonda(double valore, double passo) {
 
 std::string ModelloProgetto::ArmaturaTesto(const std::vector<int>& diametri,
                                            const Combinazione& combinazione,
-                                           const std::vector<float>& fisse) const {
+                                           const std::vector<float>& fisse,
+                                           const std::vector<int>& esclusi) const {
   std::string testo;
   if (Stato.NumeroBracci > 0)
     testo = std::to_string(Stato.NumeroBracci) + "φ" + std::to_string(Stato.DiametroReggistaffe);
+  std::size_t gruppo = 0;
   for (std::size_t j = 1; j <= diametri.size(); ++j) {
-    const int n = static_cast<int>(combinazione[j]) + BarreFisseNumero(static_cast<int>(j), fisse);
+    int n = static_cast<int>(combinazione[j]) + BarreFisseNumero(static_cast<int>(j), fisse);
+    if (n <= 0) continue;
+    if (gruppo < esclusi.size()) n -= esclusi[gruppo];
+    ++gruppo;
     if (n <= 0) continue;
     if (!testo.empty()) testo += "+";
     testo += std::to_string(n) + "φ" + std::to_string(diametri[j - 1]);
@@ -102,24 +107,28 @@ TestiRisultati ModelloProgetto::RisultatiTesti() {
   TestiRisultati t = taglio_;
   DimensioniArrotondate();
   const std::size_t tesa = SegnoMomento == 1 ? 0 : 1, compressa = 1 - tesa;
-  t.LblArmatura[tesa] = ArmaturaTesto(DiametriTesi, CombinazioneTesa, BarreFisseTese);
-  t.LblArmatura[compressa] =
-      ArmaturaTesto(DiametriCompressi, CombinazioneCompressa, BarreFisseCompresse);
+  // The bars drawn: those left out are counted nowhere.
+  float fuoriTesa = 0, fuoriCompressa = 0;
+  const std::vector<int> escluseTese = BarreEscluse(true, &fuoriTesa);
+  const std::vector<int> escluseCompresse = BarreEscluse(false, &fuoriCompressa);
+  const float As = AsTesaEffettiva - fuoriTesa, As1 = AsCompressaEffettiva - fuoriCompressa;
+  t.LblArmatura[tesa] = ArmaturaTesto(DiametriTesi, CombinazioneTesa, BarreFisseTese, escluseTese);
+  t.LblArmatura[compressa] = ArmaturaTesto(DiametriCompressi, CombinazioneCompressa,
+                                           BarreFisseCompresse, escluseCompresse);
   t.txtAsMin[tesa] = FormattaArea(AsTesa);
   t.LblAsMin[tesa] = "As min";
-  t.txtAs[tesa] = FormattaArea(AsTesaEffettiva);
+  t.txtAs[tesa] = FormattaArea(As);
   t.LblAs[tesa] = "As";
-  t.txtAsPerc[tesa] = Eccedenza(AsTesaEffettiva, AsTesa);
+  t.txtAsPerc[tesa] = Eccedenza(As, AsTesa);
   t.lblArea = Stato.UnitaLunghezza + "²";
   t.txtAsMin[compressa] = FormattaArea(AsCompressa);
   t.LblAsMin[compressa] = "A's min";
   t.LblAs[compressa] = "A's";
-  t.txtAs[compressa] = FormattaArea(AsCompressaEffettiva);
-  t.txtAsPerc[compressa] = AsCompressa > 0 ? Eccedenza(AsCompressaEffettiva, AsCompressa) : "-";
-  t.txtAsSuAs1 = Formattazione::Formato(100 * AsCompressaEffettiva / AsTesaEffettiva, "0") + "%";
+  t.txtAs[compressa] = FormattaArea(As1);
+  t.txtAsPerc[compressa] = AsCompressa > 0 ? Eccedenza(As1, AsCompressa) : "-";
+  t.txtAsSuAs1 = Formattazione::Formato(100 * As1 / As, "0") + "%";
   t.LabelRo_s = Formattazione::Formato(
-      100 * AsTesaEffettiva / (static_cast<double>(AltezzaUtileArrotondata) * BaseArrotondata),
-      "0.00");
+      100 * As / (static_cast<double>(AltezzaUtileArrotondata) * BaseArrotondata), "0.00");
   t.LabelRo_sBackColor = SegnoMomento == 1 ? ColoreInferiori : ColoreSuperiori;
   if (Stato.SenzaStaffe)
     t.lblTaglioResistente =
@@ -128,7 +137,7 @@ TestiRisultati ModelloProgetto::RisultatiTesti() {
   else
     t.lblTaglio8 = "a " + std::to_string(Stato.NumeroBracci) + " bracci";
   t.txtIncidenzaAcciaio =
-      Formattazione::Formato(IncidenzaAcciaio(AsTesaEffettiva, AsCompressaEffettiva), "0.0");
+      Formattazione::Formato(IncidenzaAcciaio(As, As1), "0.0");
   const std::string avvisi = AvvisiCostruzione();
   t.txtOsservazioni = Osservazioni + (Osservazioni.empty() || avvisi.empty() ? "" : "\r\n") + avvisi;
   return t;
@@ -140,8 +149,9 @@ std::string ModelloProgetto::AvvisiCostruzione() {
     avvisi += (avvisi.empty() ? "" : "\r\n") + testo;
   };
   const double bh = static_cast<double>(BaseArrotondata) * AltezzaArrotondata;
-  if (AsTesaEffettiva > 0.04 * bh)
-    aggiungi("Armatura tesa pari al " + Formattazione::Formato(100 * AsTesaEffettiva / bh, "0.0") +
+  const float As = AsDisegnata(true);
+  if (As > 0.04 * bh)
+    aggiungi("Armatura tesa pari al " + Formattazione::Formato(100 * As / bh, "0.0") +
              "% di b·h, oltre il 4%: aumentare le dimensioni della sezione.");
   if (const std::string minima = AvvisoAsMinima(); !minima.empty()) aggiungi(minima);
   // Rounded up at the four digits shown: never a width under the least.

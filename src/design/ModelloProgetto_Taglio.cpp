@@ -70,7 +70,7 @@ float ModelloProgetto::TaglioCalcestruzzo(int modo, double b, double d) {
   Stato.RoL = std::min(Stato.RoL, 0.02f);
   // rho_l is the tension steel of the section drawn, at most 2 %; without
   // stirrups the value typed may lower it. The box shows the value used.
-  double roL = std::min(AsTesaEffettiva / (b * d), 0.02);
+  double roL = std::min(AsDisegnata(true) / (b * d), 0.02);
   if (Stato.SenzaStaffe) roL = std::min(roL, static_cast<double>(Stato.RoL));
   rolMostrato_ = Formattazione::FormattaCifreSignificative(3, roL * 100);
   finestra_.Controllo("txtRol").SetText(rolMostrato_);

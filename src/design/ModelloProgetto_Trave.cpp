@@ -86,6 +86,26 @@ std::vector<ModelloProgetto::Strato> ModelloProgetto::StratiEffettivi(bool* piuF
   return strati;
 }
 
+std::vector<int> ModelloProgetto::BarreEscluse(bool tesa, float* area) {
+  StratiEffettivi();
+  const bool inferiore = tesa == (SegnoMomento == 1);
+  const std::vector<Barra>& gruppi = inferiore ? Trave->CollInf : Trave->CollSup;
+  std::vector<int> esclusi;
+  float fuori = 0;
+  for (std::size_t i = 0; i < gruppi.size(); ++i) {
+    esclusi.push_back(Trave->FerriEsclusi(inferiore, i));
+    fuori += static_cast<float>(esclusi.back()) * VariabiliPubbliche::AreaBarra(gruppi[i].Diametro);
+  }
+  if (area) *area = fuori;
+  return esclusi;
+}
+
+float ModelloProgetto::AsDisegnata(bool tesa) {
+  float fuori = 0;
+  BarreEscluse(tesa, &fuori);
+  return (tesa ? AsTesaEffettiva : AsCompressaEffettiva) - fuori;
+}
+
 bool ModelloProgetto::InBase(float b, const std::function<bool()>& prova) {
   const float arrotondata = BaseArrotondata;
   BaseArrotondata = b;

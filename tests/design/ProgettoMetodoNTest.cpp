@@ -70,7 +70,8 @@ TEST_P(TensioniDette, TheStressesOfTheBarsDrawnAreTold) {
   Armature(bracci, reggi, fiMin, fiMax);
   ASSERT_TRUE(modello_.LeggiDati() && modello_.Progetta());
   Costruibili();
-  EXPECT_NEAR(modello_.AltezzaUtile, d, 1e-3);
+  // In one layer at d, or further in where that carries more.
+  EXPECT_LE(modello_.AltezzaUtile, d + 1e-3);
   const std::vector<ModelloProgetto::Strato> strati = modello_.StratiEffettivi();
   const double n = 15;
   double S = 0, Sd = 0, dMax = 0;

@@ -6,7 +6,9 @@
 
 #include "ProgettoProva.h"
 #include "analysis/SezioneCAreagente.h"
+#include "drawing/NumeroCella.h"
 #include "model/Formato.h"
+#include "platform/SurfaceRegistrata.h"
 
 using VariabiliPubbliche::Stato;
 
@@ -148,13 +150,19 @@ namespace {
 // carry, MRd by hand (MRdFile); each remark once. 1: rows once short at c' =
 // 46. 2: d = 260 - 30 - 6 - 14 / 2 = 217, bars once over each other. 3: the
 // holders alone, drawn at 46 + 24 - 14 / sqrt 2 + 6 = 66.1, once 0.66 % short.
+// 4, 5: the depth designed grows past bars that once did not fit (h 678.7
+// and 509.1 before). 6: rounds at rientro 65.8, 97.7, 104.7 short, at 135.7
+// not built; one between carries (d 336.7 before).
 TEST_F(ProgettoProva, EachBeamAsDrawnCarriesItsMomentOrSaysWhatItCarries) {
   const struct {
     int normativa, fissa, staffe, bracci, reggi, fiMin, fiMax;
     double fcd, M, h, b, c, beta, passo, d;
   } travi[] = {{1, 1, 8, 2, 16, 12, 16, 21.25, 181, 500, 200, 30, 70, 0, 0},
                {1, 2, 6, 6, 10, 10, 14, 0.85 * 50 / 1.6, 178.4, 260, 490, 30, 70, 0, 217},
-               {0, 0, 12, 4, 20, 10, 12, 0.85 * 50 / 1.5, 241.6, 580, 300, 40, 6, 10, 0}};
+               {0, 0, 12, 4, 20, 10, 12, 0.85 * 50 / 1.5, 241.6, 580, 300, 40, 6, 10, 0},
+               {0, 1, 8, 4, 12, 10, 14, 0.85 * 25 / 1.5, 600, 500, 350, 30, 70, 0, 0},
+               {1, 1, 8, 4, 12, 10, 14, 21.25, 300, 500, 250, 30, 70, 0, 0},
+               {1, 2, 8, 4, 12, 10, 14, 21.25, 300, 500, 250, 30, 0, 0, 0}};
   for (const auto& t : travi) {
     Stato.Normativa = t.normativa;
     Stato.Fcd = t.fcd;
@@ -166,16 +174,36 @@ TEST_F(ProgettoProva, EachBeamAsDrawnCarriesItsMomentOrSaysWhatItCarries) {
     modello_.Osservazioni.clear();
     ASSERT_TRUE(modello_.LeggiDati() && modello_.Progetta()) << t.M;
     Costruibili();
-    if (t.d > 0) EXPECT_NEAR(modello_.AltezzaUtile, t.d, 1e-3);
+    if (t.d > 0) {
+      EXPECT_NEAR(modello_.AltezzaUtile, t.d, 1e-3);
+    }
     const double MRd = MRdFile(modello_.StratiEffettivi(), modello_.BaseArrotondata,
                                modello_.AltezzaArrotondata, t.fcd);
     const std::string testo = modello_.RisultatiTesti().txtOsservazioni;
     const std::string detto = "Le barre come disegnate portano MRd = ";
     const std::size_t i = testo.find(detto) + detto.size();
-    if (t.d == 0)
+    if (&t == &travi[1]) {
+      // 4 of the 12φ12 left out: As = (6 + 6) 78.54 + 8 x 113.10 + 153.94 = 2001.2, A's = 16 x
+      // 78.54 + 3 x 153.94 = 1718.5; rho 2001.2 / (217 x 490) = 1.88 %; bars 3719.7 x 7850e-6 =
+      // 29.20 kg/m, stirrups Ltot 134 + 2 x 66 cm of φ6 every 17 cm 2.66 x 28.27e-6 x 7850 / 0.17
+      // = 3.47 kg/m, over 0.49 x 0.26 m2: 256.45 kg/m3. The drawing: 12 - 4 = 8 bars of 12.
+      const TestiRisultati r = modello_.RisultatiTesti();
+      EXPECT_NEAR(NumeroCella::Valore(r.txtAs[0]), 2001.2, 0.5);
+      EXPECT_NEAR(NumeroCella::Valore(r.LabelRo_s), 1.88, 1e-9);
+      EXPECT_EQ(r.LblArmatura[0], "6φ10+6φ10+8φ12+1φ14");
+      EXPECT_NEAR(NumeroCella::Valore(r.txtIncidenzaAcciaio), 256.45, 0.06);
+      platform::SurfaceRegistrata video{600, 700};
+      modello_.Trave->TipoPlottaggio = "CON-STAFFE";
+      modello_.Trave->PlottaSezione("VIDEO", &video);
+      const auto testi = video.Chiamate("Print");
+      EXPECT_TRUE(std::any_of(testi.begin(), testi.end(),
+                              [](const auto& c) { return c.testo == " P.4 8Ø12"; }));
+    }
+    if (t.d == 0) {
       EXPECT_GE(MRd, t.M * 1e6 * (1 - 2e-3)) << t.M;
-    else
+    } else {
       EXPECT_EQ(testo.substr(i, testo.find(" kNm", i) - i), Formattazione::Formato(MRd / 1e6, "0.0"));
+    }
     EXPECT_EQ(testo.find(detto) == std::string::npos, t.d == 0) << testo;
     const std::string reggi = "Il momento resistente è portato dai soli reggistaffe";
     EXPECT_EQ(testo.find(reggi, testo.find(reggi) + 1), std::string::npos) << testo;
