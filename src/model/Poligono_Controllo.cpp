@@ -449,9 +449,13 @@ Poligono::DifettoLati Poligono::DifettoDeiLati() const {
   const int n = nVertici_;
   if (n > 0 && std::isfinite(xMin) && std::isfinite(yMin) && (xMin != 0 || yMin != 0)) {
     Vettore<double> x(1, n), y(1, n);
-    for (int i = 1; i <= n; ++i) {
-      x(i) = x_(i) - xMin;
-      y(i) = y_(i) - yMin;
+    const double* xv = x_.DaUno(n);
+    const double* yv = y_.DaUno(n);
+    double* xs = x.DaUno(n);
+    double* ys = y.DaUno(n);
+    for (int i = 0; i < n; ++i) {
+      xs[i] = xv[i] - xMin;
+      ys[i] = yv[i] - yMin;
     }
     controllo->difetto =
         DaVertici(std::move(x), std::move(y), n).CercaLatiIncrociati(controllo->nelVuoto);
