@@ -28,7 +28,7 @@ void Poligono::MaxMin(double& xMin, double& xMax, double& yMin, double& yMax,
   xMax = std::max(Xa, Xb);
   yMin = std::min(ya, yb);
   yMax = std::max(Ya, Yb);
-  if (tolleranza) *tolleranza = std::max(xMax - xMin, yMax - yMin) / 1E9;
+  if (tolleranza) *tolleranza = Estensione{xMin, xMax, yMin, yMax, true}.Tolleranza();
 }
 
 double Poligono::MaxDimensione() const {
