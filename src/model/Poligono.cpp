@@ -1,8 +1,7 @@
 #include "model/Poligono.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
+#include <cstring>
 
 #include "drawing/Grafica.h"
 
@@ -70,14 +69,11 @@ void Poligono::ScriviVertici(std::vector<double>& vertici) const {
 bool Poligono::StessiVertici(const std::vector<double>& vertici) const {
   const int n = std::max(nVertici_, 0);
   if (vertici.size() != 2 * static_cast<size_t>(n)) return false;
-  const auto uguali = [](double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-  };
-  for (int i = 1; i <= n; ++i)
-    if (!uguali(vertici[static_cast<size_t>(i) - 1], x_(i)) ||
-        !uguali(vertici[static_cast<size_t>(n + i) - 1], y_(i)))
-      return false;
-  return true;
+  if (n == 0) return true;
+  // Bit for bit, as a NaN or the sign of a zero are.
+  const size_t byte = static_cast<size_t>(n) * sizeof(double);
+  return std::memcmp(vertici.data(), x_.DaUno(n), byte) == 0 &&
+         std::memcmp(vertici.data() + n, y_.DaUno(n), byte) == 0;
 }
 
 void Poligono::SetnVertici(int n) {

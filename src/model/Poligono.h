@@ -14,6 +14,7 @@
 // Poligono_Inviluppo.cpp (convex hull), Poligono_Contorni.cpp (offset outline
 // and view from the right), Poligono_Disegno.cpp (drawing on the current
 // device).
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -401,23 +402,32 @@ class Poligono : public Matematica::Equazione, public CaratteristichePoligono {
   // Whether the cut of side i runs in the concrete (false: in a hole), as
   // both its ends tell; nothing when they disagree.
   std::optional<bool> TaglioNelCalcestruzzo(int i, Tagli& tagli) const;
-  // The sides of the cuts through holes, found by DifettoDeiLati.
-  const std::vector<int>& TagliNelVuoto() const;
   // Whether d, from vertex m, points into the concrete, all the runs of the
   // outline through m taken; nothing where they all run along cuts.
   std::optional<bool> VersoIlCalcestruzzo(int m, double dx, double dy, Tagli& tagli) const;
+  // The extremes MaxMin gives and whether every coordinate is finite.
+  struct Estensione {
+    double xMin, xMax, yMin, yMax;
+    bool finite;
+    // Within it, points of the outline are one.
+    double Tolleranza() const { return std::max(xMax - xMin, yMax - yMin) / 1E9; }
+  };
   // The search of LatiIncrociati: the sides whose boxes meet, found by a
   // sweep along one axis, the sides ordered by merging the outline's
-  // stretches when they are few, or else in a grid of cells.
-  DifettoLati CercaLatiIncrociati(std::vector<int>& nelVuoto) const;
+  // stretches when they are few, or else in a grid of cells. estensione:
+  // that of this outline.
+  DifettoLati CercaLatiIncrociati(std::vector<int>& nelVuoto, const Estensione& estensione) const;
   // The last answer of DifettoDeiLati and the vertices it holds for; shared,
   // never changed, by the copies of the polygon.
   struct ControlloLati {
     std::vector<double> vertici;  // x then y
     DifettoLati difetto;
     std::vector<int> nelVuoto;  // the sides of cuts through holes
+    double tolleranza = 0;      // as MaxMin gives it
   };
   mutable std::shared_ptr<const ControlloLati> controlloLati_;
+  // That of DifettoDeiLati for the present vertices.
+  const ControlloLati& ControlloDeiLati() const;
 
   // The properties CaratteristicheStatiche found for two outlines, each with
   // its vertices, and which of the two was used last.

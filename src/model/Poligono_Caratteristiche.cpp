@@ -142,12 +142,15 @@ void Poligono::AreaCalcola() {
 
 bool Poligono::AreaNulla(bool AreaRelativa) {
   AreaCalcola();
-  double tolleranza = 0;
-  if (AreaRelativa) {
-    const double perimetro = Perimetro();
-    tolleranza = perimetro * perimetro / 1E20;
-  }
-  return Area <= tolleranza;
+  if (!AreaRelativa) return Area <= 0;
+  // No side is longer than the diagonal of the box: an area well above the
+  // square of n diagonals needs no perimeter. A box not finite says nothing.
+  double xMin, xMax, yMin, yMax;
+  MaxMin(xMin, xMax, yMin, yMax);
+  const double dx = xMax - xMin, dy = yMax - yMin, n = nVertici_;
+  if (Area > 4 * n * n * (dx * dx + dy * dy) / 1E20) return false;
+  const double perimetro = Perimetro();
+  return Area <= perimetro * perimetro / 1E20;
 }
 
 void Poligono::CaratteristicheStaticheCerchio(double RaggioEsterno, double RaggioInterno) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -166,18 +167,23 @@ void OrdinaPerTratti(Scorta& scorta, int asse) {
 
 // The sides ordered along asse, each tried against those that start along
 // asse before it ends; nothing once more than limite pairs were looked at.
+// vertici: the outline's count.
 template <class Prova>
 std::optional<bool> IncrociatiInOrdine(const std::vector<Lato>& lati, int asse,
-                                       const Prova& incrociati, size_t limite) {
+                                       const Prova& incrociati, size_t limite, int vertici) {
   const int altro = 1 - asse;
-  for (size_t p = 0; p < lati.size(); ++p) {
+  const size_t n = lati.size();
+  // Boxes that meet across asse, of sides not consecutive.
+  const auto daProvare = [altro, vertici](const Lato& a, const Lato& b) {
+    return (b.minimo[altro] <= a.massimo[altro]) & (a.minimo[altro] <= b.massimo[altro]) &
+           !Consecutivi(a.i, b.i, vertici);
+  };
+  for (size_t p = 0; p < n; ++p) {
     const Lato& a = lati[p];
-    for (size_t q = p + 1; q < lati.size() && lati[q].minimo[asse] <= a.massimo[asse]; ++q) {
+    for (size_t q = p + 1; q < n && lati[q].minimo[asse] <= a.massimo[asse]; ++q) {
       if (limite-- == 0) return std::nullopt;
       const Lato& b = lati[q];
-      if (b.minimo[altro] <= a.massimo[altro] && a.minimo[altro] <= b.massimo[altro] &&
-          incrociati(a, b))
-        return true;
+      if (daProvare(a, b) && incrociati(a, b)) return true;
     }
   }
   return false;
@@ -445,33 +451,49 @@ Poligono::DifettoLati Poligono::DifettoDeiLati() const {
   // wherever it lies: the crossings of lines are products of coordinates,
   // whose rounding grows with their distance from the origin.
   double xMin, xMax, yMin, yMax;
-  MaxMin(xMin, xMax, yMin, yMax);
+  MaxMin(xMin, xMax, yMin, yMax, &controllo->tolleranza);
   const int n = nVertici_;
   if (n > 0 && std::isfinite(xMin) && std::isfinite(yMin) && (xMin != 0 || yMin != 0)) {
     Vettore<double> x(1, n), y(1, n);
-    for (int i = 1; i <= n; ++i) {
-      x(i) = x_(i) - xMin;
-      y(i) = y_(i) - yMin;
+    const double* xv = x_.DaUno(n);
+    const double* yv = y_.DaUno(n);
+    double* xs = x.DaUno(n);
+    double* ys = y.DaUno(n);
+    // v - v is 0 for a finite v only, and a shift may overflow.
+    bool finite = true;
+    for (int i = 0; i < n; ++i) {
+      xs[i] = xv[i] - xMin;
+      ys[i] = yv[i] - yMin;
+      finite &= (xs[i] - xs[i] == 0) & (ys[i] - ys[i] == 0);
     }
-    controllo->difetto =
-        DaVertici(std::move(x), std::move(y), n).CercaLatiIncrociati(controllo->nelVuoto);
+    // Subtraction keeps the order: the extremes shift with the vertices, the
+    // least to 0, when each is a vertex and not a starting value of MaxMin.
+    constexpr double grande = 1E20f;
+    const Poligono spostato = DaVertici(std::move(x), std::move(y), n);
+    Estensione e{0, xMax - xMin, 0, yMax - yMin, finite};
+    if (!(xMin < grande && yMin < grande && xMax > -grande && yMax > -grande))
+      spostato.MaxMin(e.xMin, e.xMax, e.yMin, e.yMax);
+    controllo->difetto = spostato.CercaLatiIncrociati(controllo->nelVuoto, e);
   } else {
-    controllo->difetto = CercaLatiIncrociati(controllo->nelVuoto);
+    const bool finite = CoordinateEntro(std::numeric_limits<double>::max());
+    controllo->difetto =
+        CercaLatiIncrociati(controllo->nelVuoto, {xMin, xMax, yMin, yMax, finite});
   }
   controlloLati_ = controllo;
   return controllo->difetto;
 }
 
-const std::vector<int>& Poligono::TagliNelVuoto() const {
+const Poligono::ControlloLati& Poligono::ControlloDeiLati() const {
   DifettoDeiLati();
-  return controlloLati_->nelVuoto;
+  return *controlloLati_;
 }
 
-Poligono::DifettoLati Poligono::CercaLatiIncrociati(std::vector<int>& nelVuoto) const {
+Poligono::DifettoLati Poligono::CercaLatiIncrociati(std::vector<int>& nelVuoto,
+                                                   const Estensione& estensione) const {
   const int n = nVertici_;
   if (n < 4) return {};  // three sides all share vertices
-  double xMin, xMax, yMin, yMax, tolleranza;
-  MaxMin(xMin, xMax, yMin, yMax, &tolleranza);
+  const auto [xMin, xMax, yMin, yMax, finite] = estensione;
+  const double tolleranza = estensione.Tolleranza();
   // Two sides can only cross where their boxes meet, up to the rounding of
   // the crossing of their lines: below 1E-14 of the square of the largest
   // coordinate over millions of nearly parallel pairs of every size. The
@@ -485,7 +507,6 @@ Poligono::DifettoLati Poligono::CercaLatiIncrociati(std::vector<int>& nelVuoto) 
   lati.clear();
   const double* x = x_.DaUno(n);
   const double* y = y_.DaUno(n);
-  bool finite = true;
   // Side i, from vertex i to the next.
   const auto segmento = [x, y, n](int i) {
     const int j = i < n ? i : 0;
@@ -497,7 +518,6 @@ Poligono::DifettoLati Poligono::CercaLatiIncrociati(std::vector<int>& nelVuoto) 
     return x[j] == x[k] && y[j] == y[k];
   };
   for (int k = 0; k < n; ++k) {
-    finite &= std::isfinite(x[k]) & std::isfinite(y[k]);
     // Sides of no length between others of none, at one point, meet every
     // other side alike: the first of them stands for the rest, whose pairs
     // would grow as the square of their number.
@@ -540,7 +560,7 @@ Poligono::DifettoLati Poligono::CercaLatiIncrociati(std::vector<int>& nelVuoto) 
   for (int asse = 0; asse < 2; ++asse)
     if (Tratti(lati, asse, 8, scorta.inizi)) {
       OrdinaPerTratti(scorta, asse);
-      if (const auto ordinati = IncrociatiInOrdine(lati, asse, incrociati, 16 * lati.size()))
+      if (const auto ordinati = IncrociatiInOrdine(lati, asse, incrociati, 16 * lati.size(), n))
         return esito(*ordinati);
       break;
     }
@@ -549,5 +569,5 @@ Poligono::DifettoLati Poligono::CercaLatiIncrociati(std::vector<int>& nelVuoto) 
   const long long lungoX = CoppieLungoAsse(lati, 0);
   const int asse = lungoX <= CoppieLungoAsse(lati, 1) ? 0 : 1;
   if (asse == 0) OrdinaLungoAsse(lati, 0);
-  return esito(*IncrociatiInOrdine(lati, asse, incrociati, lati.size() * lati.size()));
+  return esito(*IncrociatiInOrdine(lati, asse, incrociati, lati.size() * lati.size(), n));
 }

@@ -7,22 +7,28 @@ void Poligono::MaxMin(double& xMin, double& xMax, double& yMin, double& yMax,
                       double* tolleranza) const {
   // The starting values are 32-bit.
   constexpr float grande = 1E20f;
-  double x0 = grande, x1 = -grande, y0 = grande, y1 = -grande;
   const double* x = x_.DaUno(nVertici_);
   const double* y = y_.DaUno(nVertici_);
   // std::min and std::max keep the first value against a NaN, as "if (x <
-  // xMin) xMin = x" does, without a branch; in locals, not stored each time.
-  for (int i = 0; i < nVertici_; ++i) {
-    x0 = std::min(x0, x[i]);
-    x1 = std::max(x1, x[i]);
-    y0 = std::min(y0, y[i]);
-    y1 = std::max(y1, y[i]);
+  // xMin) xMin = x" does, without a branch. Two lanes, over the even and the
+  // odd vertices, so that their chains of comparisons overlap.
+  double xa = grande, xb = grande, Xa = -grande, Xb = -grande;
+  double ya = grande, yb = grande, Ya = -grande, Yb = -grande;
+  int i = 0;
+  for (; i + 1 < nVertici_; i += 2) {
+    xa = std::min(xa, x[i]), xb = std::min(xb, x[i + 1]);
+    Xa = std::max(Xa, x[i]), Xb = std::max(Xb, x[i + 1]);
+    ya = std::min(ya, y[i]), yb = std::min(yb, y[i + 1]);
+    Ya = std::max(Ya, y[i]), Yb = std::max(Yb, y[i + 1]);
   }
-  xMin = x0;
-  xMax = x1;
-  yMin = y0;
-  yMax = y1;
-  if (tolleranza) *tolleranza = std::max(xMax - xMin, yMax - yMin) / 1E9;
+  if (i < nVertici_)
+    xa = std::min(xa, x[i]), Xa = std::max(Xa, x[i]), ya = std::min(ya, y[i]), Ya = std::max(Ya, y[i]);
+  // No lane holds a NaN.
+  xMin = std::min(xa, xb);
+  xMax = std::max(Xa, Xb);
+  yMin = std::min(ya, yb);
+  yMax = std::max(Ya, Yb);
+  if (tolleranza) *tolleranza = Estensione{xMin, xMax, yMin, yMax, true}.Tolleranza();
 }
 
 double Poligono::MaxDimensione() const {

@@ -31,8 +31,8 @@ int Poligono::PuntoInPoligono(double x, double y, double w, double tolleranza) c
 int Poligono::PrimoPuntoFuori(const Vettore<float>& x, const Vettore<float>& y, int n) const {
   if (n < 1) return 0;
   if (nVertici_ < 1) return 1;
-  double xMin, xMax, yMin, yMax, tolleranza;
-  MaxMin(xMin, xMax, yMin, yMax, &tolleranza);
+  const ControlloLati& controllo = ControlloDeiLati();
+  const double tolleranza = controllo.tolleranza;
   const auto m = static_cast<size_t>(n);
   // A point typed on the boundary is stored off it by its rounding to single
   // precision, up to 2^-24 of each coordinate, which grows with its distance
@@ -45,7 +45,7 @@ int Poligono::PrimoPuntoFuori(const Vettore<float>& x, const Vettore<float>& y, 
     zeroMassimo = std::max(zeroMassimo, z);
   }
   std::vector<char> vuoto(static_cast<size_t>(nVertici_) + 1, 0);
-  for (const int lato : TagliNelVuoto()) vuoto[static_cast<size_t>(lato)] = 1;
+  for (const int lato : controllo.nelVuoto) vuoto[static_cast<size_t>(lato)] = 1;
   // The points by ordinate, so that each side meets only those level with it.
   std::vector<int> ordine(m);
   std::iota(ordine.begin(), ordine.end(), 1);
@@ -101,8 +101,8 @@ int Poligono::PrimoPuntoFuori(const Vettore<float>& x, const Vettore<float>& y, 
 bool Poligono::IntersezioneConSegmento(const Vettore<double>& xs, const Vettore<double>& ys,
                                        Vettore<double>& xi, Vettore<double>& yi, int& m,
                                        Vettore<int>& lati) const {
-  double xMin, xMax, yMin, yMax, tolleranza;
-  MaxMin(xMin, xMax, yMin, yMax, &tolleranza);
+  const ControlloLati& controllo = ControlloDeiLati();
+  const double tolleranza = controllo.tolleranza;
   m = 0;
   const int n = nVertici_;
   for (int i = 1; i <= n; ++i) {
