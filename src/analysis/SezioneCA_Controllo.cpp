@@ -69,12 +69,12 @@ const std::string SenzaArea = "Il contorno della sezione non ha area.";
 // Why the outline cannot be a section, the cut named by its vertices. An
 // outline thinner than the distance within which its points are one has
 // sides that touch, or none that can, as a triangle: that thinness.
-std::string DifettoDelContorno(const Poligono& contorno) {
+// estremi: those of the outline.
+std::string DifettoDelContorno(const Poligono& contorno, const Poligono::Estremi& estremi) {
   using D = Poligono::DifettoLati;
-  double xMin, xMax, yMin, yMax, tolleranza;
-  contorno.MaxMin(xMin, xMax, yMin, yMax, &tolleranza);
+  const double tolleranza = estremi.Tolleranza();
   // The whole hull is sorted only when a few of its vertices cannot tell.
-  if (!contorno.PiuLargoDi(tolleranza)) {
+  if (!contorno.PiuLargoDi(tolleranza, estremi)) {
     const double larghezza = contorno.Larghezza();
     if (larghezza == 0) return SenzaArea;
     if (larghezza <= tolleranza) return Intervalli::ContornoSottile(larghezza, tolleranza);
@@ -120,15 +120,16 @@ std::string SezioneCA::DatiNonValidi() const {
   if (motivo.empty()) motivo = Materiali::RapportiNNonValidi(RapportiN, nBarre > 0, conCavi);
   if (!motivo.empty()) return motivo;
   const double massima = Intervalli::Di(Grandezza::Coordinata).massimo;
-  if (!Contorno->CoordinateEntro(massima))
+  const Poligono::Estremi estremi = Contorno->EstremiDeiVertici();
+  if (!estremi.Entro(massima))
     return "Le coordinate della sezione devono essere numeri finiti entro 100 m (" +
            VariabiliPubbliche::LunghezzaDaMmConUnita(massima) + ") dall'origine.";
   const Vettore<float> punto{xPtoCalcoloM, yPtoCalcoloM};
   motivo = PrimoFuori(Grandezza::Coordinata, 2, punto, "Il punto dei momenti");
   if (!motivo.empty()) return motivo;
-  motivo = DifettoDelContorno(*Contorno);
+  motivo = DifettoDelContorno(*Contorno, estremi);
   if (!motivo.empty()) return motivo;
-  if (Contorno->nVertici() < 3 || Contorno->AreaNulla(true)) return SenzaArea;
+  if (Contorno->nVertici() < 3 || Contorno->AreaNulla(true, &estremi)) return SenzaArea;
   motivo = AcciaiFuori(*this);
   // Bars alone have no concrete to lie in.
   const VariabiliPubbliche::StatoProgramma& stato = VariabiliPubbliche::Stato;

@@ -122,8 +122,28 @@ class Poligono : public Matematica::Equazione, public CaratteristichePoligono {
   // Area and orientation; with fewer than 3 vertices Area is 0 and the
   // orientation flag keeps its value.
   void AreaCalcola();
-  // Area not above 0, or with AreaRelativa not above Perimetro()^2 / 1E20.
-  bool AreaNulla(bool AreaRelativa);
+  // The extremes MaxMin gives and whether every coordinate is finite.
+  struct Estensione {
+    double xMin, xMax, yMin, yMax;
+    bool finite;
+    // Within it, points of the outline are one.
+    double Tolleranza() const { return std::max(xMax - xMin, yMax - yMin) / 1E9; }
+    // What CoordinateEntro tells, for limite >= 0. The extremes start from
+    // -1E20 and 1E20: without vertices every bound is below limite.
+    bool Entro(double limite) const {
+      return finite && std::max({-xMin, xMax, -yMin, yMax}) <= limite;
+    }
+  };
+  // Besides, the vertices (from 0) farthest along +x, -x, +y and -y: the
+  // first of equals, a NaN passed over, 0 when none is.
+  struct Estremi : Estensione {
+    std::array<int, 4> vertici;
+  };
+  // All of them in one pass over the vertices, for the checks before a run.
+  Estremi EstremiDeiVertici() const;
+  // Area not above 0, or with AreaRelativa not above Perimetro()^2 / 1E20;
+  // estensione, when given, is this outline's.
+  bool AreaNulla(bool AreaRelativa, const Estensione* estensione = nullptr);
   // Every coordinate a finite number not farther than limite from 0.
   bool CoordinateEntro(double limite) const;
   // What keeps an outline from standing for a section: sides that cross or
@@ -169,8 +189,8 @@ class Poligono : public Matematica::Equazione, public CaratteristichePoligono {
   double Larghezza() const;
   // True when the outline is wider than soglia, as told by the hull of a few
   // of its extreme vertices beyond the rounding of either width; false when
-  // that hull cannot tell, whatever Larghezza is.
-  bool PiuLargoDi(double soglia) const;
+  // that hull cannot tell, whatever Larghezza is. estremi: this outline's.
+  bool PiuLargoDi(double soglia, const Estremi& estremi) const;
   // (xMin, yMin, xMax, yMax) at indices 1..4.
   Vettore<double> BoundingBox() const;
   // Strictly inside the box shrunk by tolleranza (a negative one enlarges it).
@@ -405,13 +425,6 @@ class Poligono : public Matematica::Equazione, public CaratteristichePoligono {
   // Whether d, from vertex m, points into the concrete, all the runs of the
   // outline through m taken; nothing where they all run along cuts.
   std::optional<bool> VersoIlCalcestruzzo(int m, double dx, double dy, Tagli& tagli) const;
-  // The extremes MaxMin gives and whether every coordinate is finite.
-  struct Estensione {
-    double xMin, xMax, yMin, yMax;
-    bool finite;
-    // Within it, points of the outline are one.
-    double Tolleranza() const { return std::max(xMax - xMin, yMax - yMin) / 1E9; }
-  };
   // The search of LatiIncrociati: the sides whose boxes meet, found by a
   // sweep along one axis, the sides ordered by merging the outline's
   // stretches when they are few, or else in a grid of cells. estensione:

@@ -140,14 +140,15 @@ void Poligono::AreaCalcola() {
   Area = std::fabs(somma);
 }
 
-bool Poligono::AreaNulla(bool AreaRelativa) {
+bool Poligono::AreaNulla(bool AreaRelativa, const Estensione* estensione) {
   AreaCalcola();
   if (!AreaRelativa) return Area <= 0;
   // No side is longer than the diagonal of the box: an area well above the
   // square of n diagonals needs no perimeter. A box not finite says nothing.
-  double xMin, xMax, yMin, yMax;
-  MaxMin(xMin, xMax, yMin, yMax);
-  const double dx = xMax - xMin, dy = yMax - yMin, n = nVertici_;
+  Estensione e{};
+  if (estensione) e = *estensione;
+  else MaxMin(e.xMin, e.xMax, e.yMin, e.yMax);
+  const double dx = e.xMax - e.xMin, dy = e.yMax - e.yMin, n = nVertici_;
   if (Area > 4 * n * n * (dx * dx + dy * dy) / 1E20) return false;
   const double perimetro = Perimetro();
   return Area <= perimetro * perimetro / 1E20;

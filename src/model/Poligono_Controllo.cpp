@@ -292,13 +292,7 @@ std::optional<bool> IncrociatiNellaGriglia(Scorta& scorta, const Prova& incrocia
 }  // namespace
 
 bool Poligono::CoordinateEntro(double limite) const {
-  const double* x = x_.DaUno(nVertici_);
-  const double* y = y_.DaUno(nVertici_);
-  // Read to the end without a branch: a NaN is not within.
-  bool entro = true;
-  for (int i = 0; i < nVertici_; ++i)
-    entro &= (std::fabs(x[i]) <= limite) & (std::fabs(y[i]) <= limite);
-  return entro;
+  return EstremiDeiVertici().Entro(limite);
 }
 
 int Poligono::Verso() const {
@@ -475,9 +469,8 @@ Poligono::DifettoLati Poligono::DifettoDeiLati() const {
       spostato.MaxMin(e.xMin, e.xMax, e.yMin, e.yMax);
     controllo->difetto = spostato.CercaLatiIncrociati(controllo->nelVuoto, e);
   } else {
-    const bool finite = CoordinateEntro(std::numeric_limits<double>::max());
-    controllo->difetto =
-        CercaLatiIncrociati(controllo->nelVuoto, {xMin, xMax, yMin, yMax, finite});
+    controllo->difetto = CercaLatiIncrociati(
+        controllo->nelVuoto, {xMin, xMax, yMin, yMax, EstremiDeiVertici().finite});
   }
   controlloLati_ = controllo;
   return controllo->difetto;

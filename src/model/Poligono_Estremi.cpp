@@ -49,3 +49,35 @@ bool Poligono::PuntoInBoundingBox(double x, double y, double tolleranza) const {
   return xMin + tolleranza < x && x < xMax - tolleranza && yMin + tolleranza < y &&
          y < yMax - tolleranza;
 }
+
+namespace {
+
+// The farthest value along one way and its vertex, taken without a branch:
+// a NaN is never farther.
+struct Estremo {
+  double lontano = -INFINITY;
+  int i = 0;
+  void Prova(double valore, int k) {
+    const bool oltre = valore > lontano;
+    lontano = oltre ? valore : lontano;
+    i = oltre ? k : i;
+  }
+};
+
+}  // namespace
+
+Poligono::Estremi Poligono::EstremiDeiVertici() const {
+  const double* x = x_.DaUno(nVertici_);
+  const double* y = y_.DaUno(nVertici_);
+  Estremo e[4];
+  bool finite = true;
+  for (int i = 0; i < nVertici_; ++i) {
+    e[0].Prova(x[i], i), e[1].Prova(-x[i], i), e[2].Prova(y[i], i), e[3].Prova(-y[i], i);
+    finite &= (x[i] - x[i] == 0) & (y[i] - y[i] == 0);  // for a finite v only
+  }
+  // As MaxMin, from the 32-bit starting values.
+  constexpr double grande = 1E20f;
+  return {{std::min(grande, -e[1].lontano), std::max(-grande, e[0].lontano),
+           std::min(grande, -e[3].lontano), std::max(-grande, e[2].lontano), finite},
+          {e[0].i, e[1].i, e[2].i, e[3].i}};
+}

@@ -74,28 +74,16 @@ double Poligono::Larghezza() const {
   return LarghezzaDelGiro(Giro(x_.DaUno(nVertici_), y_.DaUno(nVertici_), nVertici_));
 }
 
-bool Poligono::PiuLargoDi(double soglia) const {
+bool Poligono::PiuLargoDi(double soglia, const Estremi& estremi) const {
   // The vertices farthest along x and y, both ways: their hull lies in the
   // outline's, which is at least as wide.
   if (nVertici_ < 3) return false;
   const double* x = x_.DaUno(nVertici_);
   const double* y = y_.DaUno(nVertici_);
-  struct Estremo {
-    double lontano = -INFINITY;
-    int i = 0;
-    void Prova(double valore, int k) {
-      const bool oltre = valore > lontano;
-      lontano = oltre ? valore : lontano;
-      i = oltre ? k : i;
-    }
-  };
-  Estremo e[4];
-  for (int i = 0; i < nVertici_; ++i)
-    e[0].Prova(x[i], i), e[1].Prova(-x[i], i), e[2].Prova(y[i], i), e[3].Prova(-y[i], i);
   std::vector<Punto> punti;
   double d = 0;
-  for (const Estremo& estremo : e) {
-    const double xe = x[estremo.i], ye = y[estremo.i];
+  for (const int i : estremi.vertici) {
+    const double xe = x[i], ye = y[i];
     // An infinite or undefined vertex is for the whole hull to pass over.
     if (!std::isfinite(xe) || !std::isfinite(ye)) return false;
     punti.emplace_back(xe, ye);

@@ -90,12 +90,15 @@ TEST(PoligonoContorni, OffsetThroughAPointAndViewFromTheRight) {
 // checked against it on a 1000 x 1 strip, the L, a circle and a triangle
 // 1E-8 high on a base of 500, whose least width is that height.
 TEST(PoligonoInviluppo, AFewExtremeVerticesTellAWiderOutlineOnly) {
+  const auto piuLargo = [](const Poligono& p, double soglia) {
+    return p.PiuLargoDi(soglia, p.EstremiDeiVertici());
+  };
   const Poligono striscia = Da({0, 1000, 1000, 0}, {0, 0, 1, 1});
-  EXPECT_TRUE(striscia.PiuLargoDi(0.999));  // 1 > 0.999 + 1E-12 x 1000
-  EXPECT_FALSE(striscia.PiuLargoDi(1));     // within the rounding: the whole hull decides
+  EXPECT_TRUE(piuLargo(striscia, 0.999));  // 1 > 0.999 + 1E-12 x 1000
+  EXPECT_FALSE(piuLargo(striscia, 1));     // within the rounding: the whole hull decides
   const Poligono triangolo = Da({-250, 250, 0}, {0, 0, 1E-8});
-  EXPECT_FALSE(triangolo.PiuLargoDi(5E-7));  // a billionth of 500
+  EXPECT_FALSE(piuLargo(triangolo, 5E-7));  // a billionth of 500
   for (const Poligono& p : {striscia, triangolo, figure::SezioneL(), figure::Cerchio(100, 52)})
     for (const double soglia : {1E-9, 0.5, 1.0, 19.0, 20.0, 150.0, 199.0})
-      EXPECT_TRUE(!p.PiuLargoDi(soglia) || p.Larghezza() > soglia) << soglia;
+      EXPECT_TRUE(!piuLargo(p, soglia) || p.Larghezza() > soglia) << soglia;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <stdexcept>
@@ -115,6 +116,13 @@ TEST(PoligonoEstremi, MaxMin) {
   Poligono{}.MaxMin(xMin, xMax, yMin, yMax);
   EXPECT_EQ(xMin, static_cast<double>(1E20f));
   EXPECT_EQ(yMax, -static_cast<double>(1E20f));
+  // In one pass: the same box past a NaN, and the first vertex (from 0) of
+  // each extreme, x = 4 twice, y = -2 twice.
+  p.Coordinate(Vettore<double>{-1, 4, NAN, 4, 2}, Vettore<double>{3, -2, 1, -2, 9}, 5);
+  const Poligono::Estremi e = p.EstremiDeiVertici();
+  EXPECT_EQ((std::array{e.xMin, e.xMax, e.yMin, e.yMax}), (std::array<double, 4>{-1, 4, -2, 9}));
+  EXPECT_EQ(e.vertici, (std::array{1, 0, 4, 1}));  // +x, -x, +y, -y
+  EXPECT_FALSE(e.finite);
 }
 
 namespace {
@@ -314,4 +322,5 @@ TEST(PoligonoControllo, CoordinatesWithinLimit) {
   EXPECT_FALSE(DaCoordinate({0, 1, -2}, {0, 0, 1}).CoordinateEntro(1.5));
   EXPECT_FALSE(DaCoordinate({0, 1, INFINITY}, {0, 0, 1}).CoordinateEntro(1e300));
   EXPECT_FALSE(DaCoordinate({0, 1, 1}, {0, NAN, 1}).CoordinateEntro(1e300));
+  EXPECT_TRUE(Poligono{}.CoordinateEntro(1));  // nothing outside
 }
