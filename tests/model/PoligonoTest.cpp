@@ -229,11 +229,14 @@ TEST(PoligonoControllo, RingsJoinedByCuts) {
 }
 
 // Every pair of sides tried in turn, as the search did before it looked only
-// at sides whose boxes meet.
-bool OgniCoppiaDiLati(const Poligono& p) {
+// at sides whose boxes meet, from the corner of the outline's box, as it did.
+bool OgniCoppiaDiLati(const Poligono& dato) {
   double xMin, xMax, yMin, yMax, tolleranza;
-  p.MaxMin(xMin, xMax, yMin, yMax, &tolleranza);
-  const int n = p.nVertici();
+  dato.MaxMin(xMin, xMax, yMin, yMax, &tolleranza);
+  const int n = dato.nVertici();
+  Vettore<double> x(1, n), y(1, n);
+  for (int i = 1; i <= n; ++i) x(i) = dato.X(i) - xMin, y(i) = dato.Y(i) - yMin;
+  const Poligono p = DaCoordinate(x, y);
   for (int i = 1; i < n; ++i)
     for (int k = i + 1; k <= n; ++k)
       if (p.LatiSiToccano(i, k, tolleranza)) return true;
@@ -245,15 +248,24 @@ TEST(PoligonoControllo, SearchesAnswerAsEveryPair) {
   // Up to 150 vertices: circles and diagonals that run in a few stretches,
   // rough outlines for grids of up to 13 x 13 cells, long slanted sides that
   // leave the search to the sweep, and springs whose long sides all overlap
-  // along their one stretch, rings cut open along x = 0.
+  // along their one stretch, rings cut open along x = 0, convex outlines
+  // about the distance within which points are one (a 1E-9 of their length).
   std::uniform_int_distribution<int> vertici(4, 150);
   std::uniform_real_distribution<double> u(0, 1);
-  int incrociati = 0, prove = 0;
-  for (int t = 0; t < 7200; ++t) {
-    const int famiglia = t % 6, n = vertici(caso) & (famiglia == 5 ? ~1 : ~0);
+  int incrociati = 0, prove = 0, convessiIncrociati = 0;
+  for (int t = 0; t < 8400; ++t) {
+    const int famiglia = t % 7, n = vertici(caso) & (famiglia == 5 ? ~1 : ~0);
     Vettore<double> x(1, n), y(1, n);
+    // An ellipse's width over its length, the angle of vertex 2 from vertex 1
+    // at its sharp end, its centre.
+    const double largo = std::pow(1E-9, u(caso)), vicini = 2E-9 * std::pow(1E4, u(caso));
+    const double centro = t % 2 ? 0 : 7E4;
     for (int i = 1; i <= n; ++i) {
-      if (famiglia == 5) {  // outside clockwise from the top and back, inside the other way
+      if (famiglia == 6) {
+        const double a = i < 3 ? (i - 1) * vicini : Matematica::DuePi * (i - 1 + 0.9 * u(caso)) / n;
+        x(i) = 100 * std::cos(a) + centro;
+        y(i) = 100 * largo * std::sin(a) + centro;
+      } else if (famiglia == 5) {  // outside clockwise from the top and back, inside the other way
         const int m = n / 2 - 1, fuori = i <= m + 1;
         const double a = Matematica::DuePi * (fuori ? i - 1 : 2 * m + 2 - i) / m;
         x(i) = (fuori ? 100 : 50) * std::sin(a);
@@ -283,8 +295,11 @@ TEST(PoligonoControllo, SearchesAnswerAsEveryPair) {
     const bool atteso = OgniCoppiaDiLati(p);
     ASSERT_EQ(p.LatiIncrociati(), atteso) << "prova " << t;
     incrociati += atteso;
+    convessiIncrociati += famiglia == 6 && atteso;
     ++prove;
   }
+  EXPECT_GT(convessiIncrociati, prove / 7 / 10);
+  EXPECT_LT(convessiIncrociati, prove / 7 * 9 / 10);
   // Both answers are well represented.
   EXPECT_GT(incrociati, prove / 10);
   EXPECT_LT(incrociati, prove * 9 / 10);
