@@ -81,6 +81,8 @@ QWidget* Simbolo(std::initializer_list<QWidget*> parti) {
     auto* etichetta = qobject_cast<QLabel*>(parte);
     const bool alto = etichetta && (etichetta->alignment() & Qt::AlignTop);
     riga->addWidget(parte, 0, alto ? Qt::AlignTop : Qt::AlignBottom);
+    // An exponent stays at the top of its unit, not of a taller row.
+    if (alto) contenitore->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   }
   riga->addStretch();
   return contenitore;
