@@ -430,9 +430,9 @@ class Poligono : public Matematica::Equazione, public CaratteristichePoligono {
   // stretches when they are few, or else in a grid of cells. estensione:
   // that of this outline.
   DifettoLati CercaLatiIncrociati(std::vector<int>& nelVuoto, const Estensione& estensione) const;
-  // A convex outline, turning once round, whose every vertex stands more than
-  // 4 times tolleranza from each side it is not on: no sides meet. False
-  // where it cannot tell.
+  // A convex outline, turning once round, whose sides are longer than 1000
+  // times tolleranza and whose every vertex stands more than 4 times it from
+  // each side it is not on: no sides meet. False where it cannot tell.
   bool ConvessoStaccato(double tolleranza) const;
   // The last answer of DifettoDeiLati and the vertices it holds for; shared,
   // never changed, by the copies of the polygon.

@@ -447,9 +447,11 @@ Poligono::DifettoLati Poligono::DifettoDeiLati() const {
   double xMin, xMax, yMin, yMax;
   MaxMin(xMin, xMax, yMin, yMax, &controllo->tolleranza);
   const int n = nVertici_;
-  if (ConvessoStaccato(controllo->tolleranza)) {
-    // No fault, no cut: the answer stands as made.
-  } else if (n > 0 && std::isfinite(xMin) && std::isfinite(yMin) && (xMin != 0 || yMin != 0)) {
+  if (ConvessoStaccato(controllo->tolleranza)) {  // no fault, no cut
+    controlloLati_ = controllo;
+    return controllo->difetto;
+  }
+  if (n > 0 && std::isfinite(xMin) && std::isfinite(yMin) && (xMin != 0 || yMin != 0)) {
     Vettore<double> x(1, n), y(1, n);
     const double* xv = x_.DaUno(n);
     const double* yv = y_.DaUno(n);

@@ -6,13 +6,16 @@
 
 bool Poligono::ConvessoStaccato(double tolleranza) const {
   const int n = nVertici_;
-  // Beyond 1000 km the squares below could overflow.
+  // Sections lie within 100 m; the bound keeps the squares below far from
+  // overflow whatever the outline.
   if (n < 4 || !(tolleranza > 0 && tolleranza <= 1)) return false;
   const double* x = x_.DaUno(n);
   const double* y = y_.DaUno(n);
   // A difference of two coordinates is rounded once, to a part in 1E16 of
   // the extent, 1E7 times below the tolerance: sides longer than 1000 times
-  // it keep the heights below within a third of it.
+  // it keep the heights below within a third of it, and the crossings of
+  // nearly parallel sides that the search would work out well away from
+  // them.
   const double altezza2 = 16 * tolleranza * tolleranza, lato2 = 1E6 * tolleranza * tolleranza;
   int sinistra = 0, destra = 0, giri = 0;
   bool staccati = true;
