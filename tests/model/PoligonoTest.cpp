@@ -230,16 +230,16 @@ TEST(PoligonoControllo, RingsJoinedByCuts) {
 
 // Every pair of sides tried in turn, as the search did before it looked only
 // at sides whose boxes meet, from the corner of the outline's box, as it did.
-bool OgniCoppiaDiLati(const Poligono& dato) {
+bool OgniCoppiaDiLati(const Poligono& p) {
   double xMin, xMax, yMin, yMax, tolleranza;
-  dato.MaxMin(xMin, xMax, yMin, yMax, &tolleranza);
-  const int n = dato.nVertici();
+  p.MaxMin(xMin, xMax, yMin, yMax, &tolleranza);
+  const int n = p.nVertici();
   Vettore<double> x(1, n), y(1, n);
-  for (int i = 1; i <= n; ++i) x(i) = dato.X(i) - xMin, y(i) = dato.Y(i) - yMin;
-  const Poligono p = DaCoordinate(x, y);
+  for (int i = 1; i <= n; ++i) x(i) = p.X(i) - xMin, y(i) = p.Y(i) - yMin;
+  const Poligono spostato = DaCoordinate(x, y);
   for (int i = 1; i < n; ++i)
     for (int k = i + 1; k <= n; ++k)
-      if (p.LatiSiToccano(i, k, tolleranza)) return true;
+      if (spostato.LatiSiToccano(i, k, tolleranza)) return true;
   return false;
 }
 
@@ -248,24 +248,18 @@ TEST(PoligonoControllo, SearchesAnswerAsEveryPair) {
   // Up to 150 vertices: circles and diagonals that run in a few stretches,
   // rough outlines for grids of up to 13 x 13 cells, long slanted sides that
   // leave the search to the sweep, and springs whose long sides all overlap
-  // along their one stretch, rings cut open along x = 0, convex outlines
-  // about the distance within which points are one (a 1E-9 of their length).
+  // along their one stretch, rings cut open along x = 0, thin convex ellipses.
   std::uniform_int_distribution<int> vertici(4, 150);
   std::uniform_real_distribution<double> u(0, 1);
   int incrociati = 0, prove = 0, convessiIncrociati = 0;
   for (int t = 0; t < 8400; ++t) {
     const int famiglia = t % 7, n = vertici(caso) & (famiglia == 5 ? ~1 : ~0);
     Vettore<double> x(1, n), y(1, n);
-    // An ellipse's width over its length, the angle of vertex 2 from vertex 1
-    // at its sharp end, its centre.
+    // An ellipse's width over its length, angle of vertex 2 at its tip, centre.
     const double largo = std::pow(1E-9, u(caso)), vicini = 2E-9 * std::pow(1E4, u(caso));
     const double centro = t % 2 ? 0 : 7E4;
     for (int i = 1; i <= n; ++i) {
-      if (famiglia == 6) {
-        const double a = i < 3 ? (i - 1) * vicini : Matematica::DuePi * (i - 1 + 0.9 * u(caso)) / n;
-        x(i) = 100 * std::cos(a) + centro;
-        y(i) = 100 * largo * std::sin(a) + centro;
-      } else if (famiglia == 5) {  // outside clockwise from the top and back, inside the other way
+      if (famiglia == 5) {  // outside clockwise from the top and back, inside the other way
         const int m = n / 2 - 1, fuori = i <= m + 1;
         const double a = Matematica::DuePi * (fuori ? i - 1 : 2 * m + 2 - i) / m;
         x(i) = (fuori ? 100 : 50) * std::sin(a);
@@ -276,6 +270,10 @@ TEST(PoligonoControllo, SearchesAnswerAsEveryPair) {
       } else if (famiglia == 4) {  // a spring drifting right, closed by a side on its left
         x(i) = i < n ? ((i + 1) % 2) * 1000 + i * 0.01 : -1;
         y(i) = i < n ? i * 10 : (n - 1) * 10;
+      } else if (famiglia == 6) {  // on the ellipse, vertices 1 and 2 close at its tip
+        const double a = i < 3 ? (i - 1) * vicini : Matematica::DuePi * (i - 1 + 0.9 * u(caso)) / n;
+        x(i) = 100 * std::cos(a) + centro;
+        y(i) = 100 * largo * std::sin(a) + centro;
       } else {  // star-shaped, rough (1), far from the origin (2), nearly parallel diagonals (3)
         const double a = Matematica::DuePi * i / n, r = 100 * (1 + (famiglia == 1 ? u(caso) : 0.1));
         x(i) = r * std::cos(a) + (famiglia == 2 ? 1E5 : 0);
@@ -298,8 +296,7 @@ TEST(PoligonoControllo, SearchesAnswerAsEveryPair) {
     convessiIncrociati += famiglia == 6 && atteso;
     ++prove;
   }
-  EXPECT_GT(convessiIncrociati, prove / 7 / 10);
-  EXPECT_LT(convessiIncrociati, prove / 7 * 9 / 10);
+  EXPECT_TRUE(convessiIncrociati > prove / 70 && convessiIncrociati < prove * 9 / 70);
   // Both answers are well represented.
   EXPECT_GT(incrociati, prove / 10);
   EXPECT_LT(incrociati, prove * 9 / 10);
